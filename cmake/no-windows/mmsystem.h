@@ -1,0 +1,1 @@
+#error "System logic must not include <mmsystem.h>: call the platform through its port interfaces."

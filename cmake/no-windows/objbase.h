@@ -1,0 +1,1 @@
+#error "System logic must not include <objbase.h>: call the platform through its port interfaces."

@@ -1,0 +1,1 @@
+#error "System logic must not include <winreg.h>: call the platform through its port interfaces."

@@ -1,0 +1,24 @@
+#include "common/Cp932.h"
+
+std::size_t LastDelimiter(std::string_view text, std::string_view delimiters) {
+    // Only a forward scan knows which bytes are trail bytes.
+    std::size_t found = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsLeadByte(static_cast<unsigned char>(text[i]))) {
+            ++i;  // its trail byte, if the text does not end first
+        } else if (delimiters.find(text[i]) != std::string_view::npos) {
+            found = i;
+        }
+    }
+    return found;
+}
+
+std::string ExtractFilePath(std::string_view path) {
+    std::size_t last = LastDelimiter(path, "\\:");
+    return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
+}
+
+std::string ExtractFileName(std::string_view path) {
+    std::size_t last = LastDelimiter(path, "\\:");
+    return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
+}

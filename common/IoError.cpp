@@ -1,0 +1,18 @@
+#include "common/IoError.h"
+
+#include <cstdio>
+
+std::string IoErrorMessage(int code) {
+    switch (code) {
+    case 2: return "ﾌｧｲﾙが見つかりません";
+    case 3: return "不正なﾌｧｲﾙ名です";
+    case 4: return "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます";
+    case 5: return "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
+    case ErrorReadBeyondEnd: return "ﾌｧｲﾙの末尾以降を読み込みました";
+    case ErrorDiskFull: return "ﾃﾞｨｽｸがいっぱいです";
+    case 106: return "入力値が数値ではありません";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "I/O ｴﾗｰ (%d)", code);
+    return text;
+}

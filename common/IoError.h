@@ -1,0 +1,21 @@
+#pragma once
+// Input/output failures: the system's error code and the message the
+// programs show for it.
+
+#include <string>
+
+#include "common/Exception.h"
+
+// Codes the run-time library reports itself, beside the system's own.
+inline constexpr int ErrorReadBeyondEnd = 100;
+inline constexpr int ErrorDiskFull = 101;
+
+// The message for an input/output error code, "I/O ｴﾗｰ (%d)" for codes without one of their own.
+std::string IoErrorMessage(int code);
+
+class EInOutError : public Exception {
+public:
+    explicit EInOutError(int code) : Exception(IoErrorMessage(code)), ErrorCode(code) {}
+
+    int ErrorCode;
+};

@@ -1,0 +1,45 @@
+#include "common/SettingsReader.h"
+
+#include "common/SettingsTexts.h"
+
+namespace {
+
+// Reads the five slot lines of one category; false when the data ended
+// before one of them, which ends the whole reading.
+bool ReadSlots(LineReader& reader, Category category, SettingsSink& sink) {
+    for (int slot = 0; slot < MaxEntries; ++slot) {
+        if (reader.AtEnd()) return false;
+        std::string line = reader.ReadLine();
+        if (!IsEmptySlot(line)) sink.Candidate(category, std::move(line));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsEmptySlot(std::string_view line) {
+    return line.substr(0, SettingsText::NotUse.size()) == SettingsText::NotUse;
+}
+
+void ReadSettings(LineReader& reader, SettingsSink& sink) {
+    reader.SkipLine();  // folder header, never compared
+    sink.FolderLine(reader.ReadLine());
+
+    for (Category category : {Category::StartSound, Category::ExitSound, Category::ScreenSaver}) {
+        reader.SkipLine();  // section header, never compared
+        if (!ReadSlots(reader, category, sink)) return;
+    }
+
+    // Only the wallpaper header is checked: a file of another layout or
+    // encoding must not put its lines into the wallpaper list.
+    if (reader.ReadLine() != SettingsText::SectionHeader(Category::Wallpaper)) return;
+    ReadSlots(reader, Category::Wallpaper, sink);
+}
+
+bool LoadSettingsFile(FileSystem& files, const std::string& path, SettingsSink& sink) {
+    if (!files.FileExists(path)) return false;
+    std::unique_ptr<ByteSource> file = files.OpenForReading(path);
+    LineReader reader(*file);
+    ReadSettings(reader, sink);
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The fixed lines of the settings file, as code page 932 bytes.
+
+#include <array>
+#include <string_view>
+
+#include "common/Category.h"
+
+namespace SettingsText {
+
+// Line 1.
+extern const std::string_view FolderHeader;
+
+// Lines 3, 9, 15 and 21: the header before each category's five slot lines.
+std::string_view SectionHeader(Category category);
+
+// A slot line that begins with these seven bytes is an empty slot.
+extern const std::string_view NotUse;
+
+// Lines 27 to 33: the notes block for the person who opens the file.
+extern const std::array<std::string_view, 7> Notes;
+
+}  // namespace SettingsText

@@ -1,0 +1,50 @@
+#pragma once
+// Port: the files the programs read and write. Failures throw EInOutError
+// with the system's error code.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// An open file being read from its start.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Fills up to capacity bytes; returns how many, 0 only at the end of the file.
+    virtual std::size_t Read(char* buffer, std::size_t capacity) = 0;
+};
+
+// A file being written; other programs may read it meanwhile, not write it.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    virtual void Write(std::string_view bytes) = 0;
+    // Closes the file, reporting a failure; the destructor closes quietly.
+    virtual void Close() = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // True when path names a directory entry that is not a folder and whose
+    // last-write time, in local time, is an MS-DOS date and time.
+    virtual bool FileExists(const std::string& path) = 0;
+
+    // Opens an existing file for reading, allowing others only to read it too.
+    virtual std::unique_ptr<ByteSource> OpenForReading(const std::string& path) = 0;
+
+    // Creates the file anew, replacing one of that name, allowing others only to read it.
+    virtual std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) = 0;
+};
+
+// MS-DOS dates count years from 1980 in seven bits.
+constexpr bool IsDosDateTimeYear(int year) { return year >= 1980 && year <= 2107; }
+
+// "*" and "?" are wildcards to the system, never part of a file's name, so a
+// path holding one names no file. The "\\?\" prefix of long paths is no wildcard.
+constexpr bool HasWildcard(std::string_view path) {
+    if (path.substr(0, 4) == "\\\\?\\") path.remove_prefix(4);
+    return path.find_first_of("*?") != std::string_view::npos;
+}

@@ -1,0 +1,106 @@
+#include "platform/win32/Win32FileSystem.h"
+
+#include <windows.h>
+
+#include "common/IoError.h"
+
+namespace {
+
+[[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(GetLastError())); }
+
+// Owns a file handle; closes it quietly unless Close() reported first.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+
+    HANDLE Get() const { return handle_; }
+    // CloseHandle: FALSE with the reason in GetLastError.
+    bool Close() {
+        HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return handle == INVALID_HANDLE_VALUE || CloseHandle(handle);
+    }
+
+private:
+    HANDLE handle_;
+};
+
+HANDLE OpenFile(const std::string& path, DWORD access, DWORD disposition) {
+    // Read sharing only: a reader shuts out writers, a writer shuts out other writers.
+    HANDLE handle = CreateFileA(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) ThrowLastError();
+    return handle;
+}
+
+class Win32Source : public ByteSource {
+public:
+    explicit Win32Source(const std::string& path) : file_(OpenFile(path, GENERIC_READ, OPEN_EXISTING)) {}
+
+    std::size_t Read(char* buffer, std::size_t capacity) override {
+        DWORD count = 0;
+        DWORD wanted = capacity > MAXDWORD ? MAXDWORD : static_cast<DWORD>(capacity);
+        if (!ReadFile(file_.Get(), buffer, wanted, &count, nullptr)) ThrowLastError();
+        return count;
+    }
+
+private:
+    FileHandle file_;
+};
+
+class Win32Sink : public ByteSink {
+public:
+    explicit Win32Sink(const std::string& path) : file_(OpenFile(path, GENERIC_WRITE, CREATE_ALWAYS)) {}
+
+    void Write(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            DWORD wanted = bytes.size() > MAXDWORD ? MAXDWORD : static_cast<DWORD>(bytes.size());
+            DWORD written = 0;
+            if (!WriteFile(file_.Get(), bytes.data(), wanted, &written, nullptr)) ThrowLastError();
+            // A write that stops short without a reason means the disk is full.
+            if (written == 0) throw EInOutError(ErrorDiskFull);
+            bytes.remove_prefix(written);
+        }
+    }
+
+    void Close() override {
+        if (!file_.Close()) ThrowLastError();
+    }
+
+private:
+    FileHandle file_;
+};
+
+bool IsDosDateTime(const FILETIME& utc) {
+    FILETIME local;
+    SYSTEMTIME time;
+    WORD dosDate, dosTime;
+    // FileTimeToDosDateTime wraps years after 2107 on some systems instead
+    // of failing, so the year is checked here.
+    return FileTimeToLocalFileTime(&utc, &local) && FileTimeToSystemTime(&local, &time) &&
+           IsDosDateTimeYear(time.wYear) && FileTimeToDosDateTime(&local, &dosDate, &dosTime);
+}
+
+}  // namespace
+
+bool Win32FileSystem::FileExists(const std::string& path) {
+    if (HasWildcard(path)) return false;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(path.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    FindClose(search);
+    return !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsDosDateTime(entry.ftLastWriteTime);
+}
+
+std::unique_ptr<ByteSource> Win32FileSystem::OpenForReading(const std::string& path) {
+    return std::make_unique<Win32Source>(path);
+}
+
+std::unique_ptr<ByteSink> Win32FileSystem::CreateForWriting(const std::string& path) {
+    return std::make_unique<Win32Sink>(path);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The file system port over the Win32 "A" calls.
+
+#include "platform/FileSystem.h"
+
+class Win32FileSystem : public FileSystem {
+public:
+    bool FileExists(const std::string& path) override;
+    std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override;
+    std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) override;
+};

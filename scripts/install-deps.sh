@@ -1,0 +1,37 @@
+#!/bin/sh
+# Installs what building and testing need on Debian 12, as root.
+# Safe to run again: apt skips what is present, the locale is generated once.
+set -eu
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "install-deps.sh: run as root (apt and locale generation need it)" >&2
+    exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+
+# wine32 is an i386 package: the target programs are 32-bit.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+fi
+
+apt-get update -qq
+
+# The Japanese font must be present before any Wine prefix is created:
+# a prefix records the fonts it found when it was made.
+apt-get install -y -qq --no-install-recommends \
+    build-essential cmake ninja-build git \
+    googletest clang libclang-rt-14-dev \
+    g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
+    wine wine32:i386 wine64 \
+    xvfb xauth x11-utils imagemagick \
+    locales fonts-ipafont-gothic \
+    hyperfine time \
+    >/dev/null
+
+# Wine turns Japanese file names into errors unless the glibc locale exists.
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+    localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+fi
+
+echo "install-deps.sh: all packages present"

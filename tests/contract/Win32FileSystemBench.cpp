@@ -1,0 +1,85 @@
+// The file system contract against the real Win32 calls, in a folder of
+// the system's temporary folder that each case makes and removes.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "FileSystemContract.h"
+#include "platform/win32/Win32FileSystem.h"
+
+namespace {
+
+void RemoveTree(const std::string& folder) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = entry.cFileName;
+            if (name == "." || name == "..") continue;
+            std::string path = folder + "\\" + name;
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path);
+            else DeleteFileA(path.c_str());
+        } while (FindNextFileA(search, &entry));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+class Win32FileSystemBench : public FileSystemBench {
+public:
+    Win32FileSystemBench() {
+        char temp[MAX_PATH];
+        EXPECT_NE(GetTempPathA(MAX_PATH, temp), 0u);
+        static int serial = 0;
+        folder_ = std::string(temp) + "fs-contract-" + std::to_string(GetCurrentProcessId()) + "-" +
+                  std::to_string(++serial);
+        EXPECT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+    }
+    ~Win32FileSystemBench() override { RemoveTree(folder_); }
+
+    FileSystem& Files() override { return files_; }
+    std::string Folder() override { return folder_ + "\\"; }
+
+    void MakeFolder(const std::string& path) override {
+        EXPECT_TRUE(CreateDirectoryA(path.c_str(), nullptr)) << path << " error " << GetLastError();
+    }
+
+    void MakeFile(const std::string& path, std::string_view content, LocalStamp stamp) override {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                  nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE) << path << " error " << GetLastError();
+        DWORD written = 0;
+        EXPECT_TRUE(WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr));
+        SYSTEMTIME local = {};
+        local.wYear = static_cast<WORD>(stamp.Year);
+        local.wMonth = static_cast<WORD>(stamp.Month);
+        local.wDay = static_cast<WORD>(stamp.Day);
+        local.wHour = static_cast<WORD>(stamp.Hour);
+        local.wMinute = static_cast<WORD>(stamp.Minute);
+        local.wSecond = static_cast<WORD>(stamp.Second);
+        FILETIME localTime, utc;
+        EXPECT_TRUE(SystemTimeToFileTime(&local, &localTime));
+        EXPECT_TRUE(LocalFileTimeToFileTime(&localTime, &utc));
+        EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &utc));
+        CloseHandle(file);
+    }
+
+private:
+    Win32FileSystem files_;
+    std::string folder_;
+};
+
+std::unique_ptr<FileSystemBench> MakeWin32Bench() { return std::make_unique<Win32FileSystemBench>(); }
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Win32, FileSystemContract, testing::Values(&MakeWin32Bench));
+
+// Every Win32 case assumes the target's ANSI code page; a bench without it
+// would test other byte rules.
+TEST(Win32Bench, AnsiCodePageIs932) { EXPECT_EQ(GetACP(), 932u); }

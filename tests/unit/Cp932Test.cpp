@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/Cp932.h"
+
+namespace {
+
+TEST(Cp932, LeadBytesAreExactlyTheTwoRanges) {
+    for (int byte = 0; byte < 256; ++byte) {
+        bool expected = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        EXPECT_EQ(IsLeadByte(static_cast<unsigned char>(byte)), expected) << "byte " << byte;
+    }
+}
+
+struct PathCase {
+    const char* path;
+    const char* folder;  // ExtractFilePath
+    const char* name;    // ExtractFileName
+};
+
+// ソ is 83 5C and 表 is 95 5C: their trail bytes look like "\".
+const PathCase pathCases[] = {
+    {"C:\\WINDOWS\\Utility.exe", "C:\\WINDOWS\\", "Utility.exe"},
+    {"D:\\ding.wav", "D:\\", "ding.wav"},
+    {"D:ding.wav", "D:", "ding.wav"},
+    {"ding.wav", "", "ding.wav"},
+    {"", "", ""},
+    {"C:\\WINDOWS\\", "C:\\WINDOWS\\", ""},
+    {"C:\\ソ", "C:\\", "ソ"},
+    {"C:\\ソフト\\表.wav", "C:\\ソフト\\", "表.wav"},
+    {"C:\\表", "C:\\", "表"},
+    {"\\\\server\\share\\a.wav", "\\\\server\\share\\", "a.wav"},
+    {"C:\\dir\\\x83", "C:\\dir\\", "\x83"},  // a lead byte cut off at the end
+};
+
+TEST(Cp932, ExtractFilePathAndNameNeverSplitADoubleByteCharacter) {
+    for (std::size_t i = 0; i < std::size(pathCases); ++i) {
+        const PathCase& row = pathCases[i];
+        EXPECT_EQ(ExtractFilePath(row.path), row.folder) << "row " << i;
+        EXPECT_EQ(ExtractFileName(row.path), row.name) << "row " << i;
+    }
+}
+
+TEST(Cp932, LastDelimiterTakesAnySetOfSingleByteDelimiters) {
+    EXPECT_EQ(LastDelimiter("C:\\a.b\\c", ".\\:"), 6u);
+    EXPECT_EQ(LastDelimiter("C:\\a.b\\c.d", ".\\:"), 8u);
+    EXPECT_EQ(LastDelimiter("abc", "\\:"), std::string::npos);
+    EXPECT_EQ(LastDelimiter("ソ", "\\"), std::string::npos);
+    EXPECT_EQ(LastDelimiter("\x5Cソ", "\\"), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "common/IoError.h"
+
+namespace {
+
+struct MessageCase {
+    int code;
+    const char* message;
+};
+
+const MessageCase messageCases[] = {
+    {2, "ﾌｧｲﾙが見つかりません"},
+    {3, "不正なﾌｧｲﾙ名です"},
+    {4, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます"},
+    {5, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+    {100, "ﾌｧｲﾙの末尾以降を読み込みました"},
+    {101, "ﾃﾞｨｽｸがいっぱいです"},
+    {106, "入力値が数値ではありません"},
+    {32, "I/O ｴﾗｰ (32)"},
+    {0, "I/O ｴﾗｰ (0)"},
+    {1, "I/O ｴﾗｰ (1)"},
+    {-5, "I/O ｴﾗｰ (-5)"},
+    {2147483647, "I/O ｴﾗｰ (2147483647)"},
+};
+
+TEST(IoError, MessageForEveryCode) {
+    for (const MessageCase& row : messageCases) {
+        EXPECT_EQ(IoErrorMessage(row.code), row.message) << "code " << row.code;
+        EInOutError error(row.code);
+        EXPECT_EQ(error.ErrorCode, row.code);
+        EXPECT_STREQ(error.what(), row.message);
+    }
+}
+
+// The messages are code page 932 bytes: ｴﾗｰ is three half-width katakana.
+TEST(IoError, OtherCodesAreFormattedInCodePage932) {
+    EXPECT_EQ(IoErrorMessage(32), std::string("I/O \xB4\xD7\xB0 (32)"));
+}
+
+}  // namespace
