@@ -1,9 +1,20 @@
 #include "common/LineReader.h"
 
+#include <cstring>
+
 namespace {
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char CtrlZ = '\x1A';
+// The first CR or Ctrl-Z in [from, to), or to. Two memchr passes beat one
+// byte loop by far on long lines.
+const char* FindLineStop(const char* from, const char* to) {
+    const void* cr = std::memchr(from, CarriageReturn, static_cast<std::size_t>(to - from));
+    const char* end = cr ? static_cast<const char*>(cr) : to;
+    const void* ctrlZ = std::memchr(from, CtrlZ, static_cast<std::size_t>(end - from));
+    return ctrlZ ? static_cast<const char*>(ctrlZ) : end;
+}
+
 }  // namespace
 
 LineReader::LineReader(ByteSource& source) : source_(source), block_(new char[BlockSize]) {}
@@ -29,8 +40,7 @@ template <typename Take> void LineReader::ConsumeLine(Take take) {
     while (!AtEnd()) {
         const char* start = block_.get() + position_;
         const char* stop = block_.get() + length_;
-        const char* p = start;
-        while (p != stop && *p != CarriageReturn && *p != CtrlZ) ++p;
+        const char* p = FindLineStop(start, stop);
         take(start, p);
         position_ += static_cast<std::size_t>(p - start);
         if (p == stop || *p == CtrlZ) continue;  // AtEnd refills or ends the data

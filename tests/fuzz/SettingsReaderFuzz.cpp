@@ -1,0 +1,56 @@
+// Feeds the settings reader any bytes at all. Beyond the sanitizers' own
+// checks it asserts what must hold for every input:
+// - the result does not depend on how the reads cut the file;
+// - no category ever holds more than five names;
+// - what the reader found, written again, reads back the same.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "common/SettingsReader.h"
+#include "common/SettingsWriter.h"
+#include "platform/fake/MemorySource.h"
+
+namespace {
+
+SettingsContent Read(std::string_view data, std::size_t chunk) {
+    MemorySource source(data, chunk);
+    LineReader reader(source);
+    SettingsCollector collector;
+    ReadSettings(reader, collector);
+    return collector.Content;
+}
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+// A name survives a round trip when it holds no line end or Ctrl-Z and is
+// not taken for the placeholder.
+bool Survives(const std::string& name) {
+    return name.find_first_of("\r\x1A") == std::string::npos && !IsEmptySlot(name);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    std::string_view data(reinterpret_cast<const char*>(bytes), size);
+
+    SettingsContent whole = Read(data, 64 * 1024);
+    Check(Read(data, 1) == whole);
+    Check(Read(data, 3) == whole);
+    for (const auto& names : whole.Candidates) Check(names.size() <= MaxEntries);
+
+    std::string folder = whole.FolderLine;
+    if (folder.find_first_of("\r\x1A") != std::string::npos) return 0;
+    CandidateLists lists;
+    for (int i = 0; i < CategoryCount; ++i)
+        for (const std::string& name : whole.Candidates[i])
+            if (Survives(name)) lists[i].push_back(name);
+
+    SettingsContent again = Read(FormatSettings(folder, lists), 64 * 1024);
+    Check(again.FolderLine == folder + '\\');
+    Check(again.Candidates == lists);
+    return 0;
+}
