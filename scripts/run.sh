@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs what is missing, builds the Windows programs and shows the
+# system's main job under Wine: the changer run on a demo setup, with what
+# it changed. Run as root on Debian 12.
+set -eu
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+scripts/build.sh i686 x86_64
+
+if [ ! -f build/i686/changer/Shufflo.exe ]; then
+    echo "run.sh: the Windows builds are in build/i686 and build/x86_64;" \
+         "there is no Shufflo.exe to run yet." >&2
+    exit 1
+fi
+scripts/wine-bench.sh scripts/demo-changer.sh build/i686/changer/Shufflo.exe
