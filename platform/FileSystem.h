@@ -3,6 +3,7 @@
 // with the system's error code.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,17 @@ public:
     virtual void Close() = 0;
 };
 
+// What FindFirstFileA tells of the entry it found.
+struct FindData {
+    std::uint32_t Attributes = 0;
+    std::string FileName;  // cFileName: the entry's own spelling
+};
+
+inline constexpr std::uint32_t FileAttributeDirectory = 0x10;
+
+using SearchHandle = std::uintptr_t;
+inline constexpr SearchHandle NoSearch = 0;
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -37,6 +49,15 @@ public:
 
     // Creates the file anew, replacing one of that name, allowing others only to read it.
     virtual std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) = 0;
+
+    // FindFirstFileA: looks up path, "*" and "?" acting as wildcards; NoSearch when nothing matches.
+    virtual SearchHandle FindFirstFile(const std::string& path, FindData* found) = 0;
+    // FindClose.
+    virtual void FindClose(SearchHandle search) = 0;
+
+    // GetShortPathNameA: the length of the short form copied to buffer, the
+    // size it needs (NUL included) when buffer is too small, 0 on failure.
+    virtual std::uint32_t GetShortPathName(const std::string& path, char* buffer, std::uint32_t size) = 0;
 };
 
 // MS-DOS dates count years from 1980 in seven bits.

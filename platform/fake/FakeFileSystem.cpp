@@ -1,8 +1,11 @@
 #include "platform/fake/FakeFileSystem.h"
 
-#include "common/Cp932.h"
+#include <cstring>
+
 #include "common/IoError.h"
+#include "platform/fake/FakeNames.h"
 #include "platform/fake/MemorySource.h"
+#include "platform/fake/Wildcard.h"
 
 namespace {
 
@@ -10,22 +13,83 @@ constexpr int ErrorFileNotFound = 2;
 constexpr int ErrorPathNotFound = 3;
 constexpr int ErrorAccessDenied = 5;
 constexpr int ErrorSharingViolation = 32;
+constexpr std::uint32_t FileAttributeArchive = 0x20;
 
-// File names compare as Windows compares them: Latin letters without regard
-// to case, double-byte characters whole.
-std::string KeyOf(const std::string& path) {
-    std::string key = path;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        unsigned char byte = static_cast<unsigned char>(key[i]);
-        if (IsLeadByte(byte)) ++i;
-        else if (byte >= 'a' && byte <= 'z') key[i] = static_cast<char>(byte - 'a' + 'A');
+using Entry = FakeFileSystem::Entry;
+
+bool EndsWithSeparator(const std::string& path) {
+    return !path.empty() && LastDelimiter(path, "\\") == path.size() - 1;
+}
+
+// Splits at the backslashes that are not trail bytes; empty parts vanish.
+std::vector<std::string> SplitComponents(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
+            part += path.substr(i++, 2);
+        } else if (path[i] == '\\') {
+            if (!part.empty()) parts.push_back(part);
+            part.clear();
+        } else {
+            part += path[i];
+        }
     }
-    return key;
+    if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+bool IsShortName(const std::string& name) {
+    std::size_t dot = name.find('.');
+    if (dot != name.rfind('.') || name.find_first_of(" +,;=[]") != std::string::npos) return false;
+    std::size_t base = dot == std::string::npos ? name.size() : dot;
+    std::size_t extension = dot == std::string::npos ? 0 : name.size() - dot - 1;
+    return base >= 1 && base <= 8 && extension <= 3;
+}
+
+// The first bytes of text, at most count, that are legal in a short name,
+// never cutting a double-byte character.
+std::string ShortPart(const std::string& text, std::size_t count) {
+    std::string part;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t width = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        if (width == 1 && std::strchr(" .+,;=[]", text[i])) continue;
+        if (part.size() + width > count) break;
+        part += text.substr(i, width);
+        i += width - 1;
+    }
+    return UpperAscii(part);
+}
+
+bool HasChildNamed(const Entry& folder, const std::string& upperName) {
+    for (const auto& child : folder.Children)
+        if (child.first == upperName || UpperAscii(child.second->ShortName) == upperName) return true;
+    return false;
+}
+
+std::string MakeShortName(const Entry& folder, const std::string& name) {
+    if (IsShortName(name)) return name;
+    std::size_t dot = name.rfind('.');
+    std::string base = ShortPart(name.substr(0, dot), 6);
+    std::string extension = dot == std::string::npos ? "" : ShortPart(name.substr(dot + 1), 3);
+    for (int serial = 1;; ++serial) {
+        std::string candidate = base + "~" + std::to_string(serial) + (extension.empty() ? "" : "." + extension);
+        if (!HasChildNamed(folder, UpperAscii(candidate))) return candidate;
+    }
+}
+
+Entry* Child(const Entry& folder, const std::string& name) {
+    std::string upper = UpperAscii(name);
+    auto found = folder.Children.find(upper);
+    if (found != folder.Children.end()) return found->second.get();
+    for (const auto& child : folder.Children)
+        if (UpperAscii(child.second->ShortName) == upper) return child.second.get();
+    return nullptr;
 }
 
 class FakeSource : public ByteSource {
 public:
-    FakeSource(std::shared_ptr<FakeFileSystem::Entry> entry, std::size_t chunk)
+    FakeSource(std::shared_ptr<Entry> entry, std::size_t chunk)
         : entry_(std::move(entry)), bytes_(entry_->Content, chunk) { ++entry_->Readers; }
     ~FakeSource() override { --entry_->Readers; }
 
@@ -33,13 +97,13 @@ public:
     std::size_t Read(char* buffer, std::size_t capacity) override { return bytes_.Read(buffer, capacity); }
 
 private:
-    std::shared_ptr<FakeFileSystem::Entry> entry_;
+    std::shared_ptr<Entry> entry_;
     MemorySource bytes_;
 };
 
 class FakeSink : public ByteSink {
 public:
-    explicit FakeSink(std::shared_ptr<FakeFileSystem::Entry> entry) : entry_(std::move(entry)) {
+    explicit FakeSink(std::shared_ptr<Entry> entry) : entry_(std::move(entry)) {
         entry_->Writing = true;
         entry_->Content.clear();
     }
@@ -49,58 +113,99 @@ public:
     void Close() override { entry_->Writing = false; }
 
 private:
-    std::shared_ptr<FakeFileSystem::Entry> entry_;
+    std::shared_ptr<Entry> entry_;
 };
 
 }  // namespace
 
-void FakeFileSystem::AddFolder(const std::string& path) {
-    AddParents(path);
-    auto entry = std::make_shared<Entry>();
-    entry->Folder = true;
-    entries_[KeyOf(path)] = entry;
+FakeFileSystem::Path FakeFileSystem::Split(const std::string& path) const {
+    Path split;
+    if (path.empty()) return split;
+    std::string rest = path;
+    if (path.size() >= 2 && path[1] == ':') {
+        split.Drive = UpperAscii(path.substr(0, 2));
+        rest = path.substr(2);
+    } else {
+        split.Drive = UpperAscii(currentFolder_.substr(0, 2));
+        if (path[0] != '\\') rest = currentFolder_.substr(2) + "\\" + path;
+    }
+    for (std::string& part : SplitComponents(rest)) {
+        if (part == ".") continue;
+        if (part == "..") {
+            if (!split.Components.empty()) split.Components.pop_back();
+            continue;
+        }
+        split.Components.push_back(std::move(part));
+    }
+    split.Valid = true;
+    return split;
 }
 
+Entry* FakeFileSystem::Root(const std::string& drive) const {
+    auto found = drives_.find(drive);
+    return found == drives_.end() ? nullptr : found->second.get();
+}
+
+Entry* FakeFileSystem::Resolve(const Path& path, std::size_t depth) const {
+    if (!path.Valid) return nullptr;
+    Entry* entry = Root(path.Drive);
+    for (std::size_t i = 0; entry && i < depth; ++i) entry = entry->Folder ? Child(*entry, path.Components[i]) : nullptr;
+    return entry;
+}
+
+Entry* FakeFileSystem::Resolve(const std::string& path) const {
+    Path split = Split(path);
+    return Resolve(split, split.Components.size());
+}
+
+Entry* FakeFileSystem::AddEntry(const std::string& path, bool folder) {
+    Path split = Split(path);
+    std::shared_ptr<Entry>& root = drives_[split.Drive];
+    if (!root) {
+        root = std::make_shared<Entry>();
+        root->Folder = true;
+    }
+    Entry* parent = root.get();
+    for (std::size_t i = 0; i < split.Components.size(); ++i) {
+        const std::string& name = split.Components[i];
+        bool last = i + 1 == split.Components.size();
+        Entry* existing = Child(*parent, name);
+        if (existing && !last) {
+            parent = existing;
+            continue;
+        }
+        auto entry = std::make_shared<Entry>();
+        entry->Name = existing ? existing->Name : name;
+        entry->ShortName = existing ? existing->ShortName : MakeShortName(*parent, name);
+        entry->Folder = !last || folder;
+        parent->Children[UpperAscii(entry->Name)] = entry;
+        parent = entry.get();
+    }
+    return parent;
+}
+
+void FakeFileSystem::AddFolder(const std::string& path) { AddEntry(path, true); }
+
 void FakeFileSystem::AddFile(const std::string& path, std::string content, LocalStamp stamp) {
-    AddParents(path);
-    auto entry = std::make_shared<Entry>();
+    Entry* entry = AddEntry(path, false);
     entry->Content = std::move(content);
     entry->Stamp = stamp;
-    entries_[KeyOf(path)] = entry;
+}
+
+void FakeFileSystem::SetShortName(const std::string& path, const std::string& shortName) {
+    if (Entry* entry = Resolve(path)) entry->ShortName = shortName;
 }
 
 std::optional<std::string> FakeFileSystem::Content(const std::string& path) const {
-    auto found = entries_.find(KeyOf(path));
-    if (found == entries_.end() || found->second->Folder) return std::nullopt;
-    return found->second->Content;
+    const Entry* entry = Resolve(path);
+    if (!entry || entry->Folder) return std::nullopt;
+    return entry->Content;
 }
 
-void FakeFileSystem::FailNextOpen(const std::string& path, int code) { failures_[KeyOf(path)] = code; }
+void FakeFileSystem::FailNextOpen(const std::string& path, int code) { failures_[UpperAscii(path)] = code; }
 
-void FakeFileSystem::AddParents(const std::string& path) {
-    std::string parent = ExtractFilePath(path);
-    if (parent.empty() || parent.back() != '\\') return;
-    parent.pop_back();
-    if (!parent.empty() && parent.back() != ':' && !Find(parent)) AddFolder(parent);
-}
-
-FakeFileSystem::Entry* FakeFileSystem::Find(const std::string& path) {
-    auto found = entries_.find(KeyOf(path));
-    return found == entries_.end() ? nullptr : found->second.get();
-}
-
-bool FakeFileSystem::ParentExists(const std::string& path) const {
-    std::string parent = ExtractFilePath(path);
-    if (parent.empty()) return true;  // the current folder
-    std::string key = KeyOf(parent);
-    if (key.size() <= 3 && key.find(':') != std::string::npos) return true;  // a drive root
-    if (key.back() == '\\') key.pop_back();
-    auto found = entries_.find(key);
-    return found != entries_.end() && found->second->Folder;
-}
-
-void FakeFileSystem::ThrowOnInjectedFailure(const std::string& key) {
-    auto failure = failures_.find(key);
+void FakeFileSystem::ThrowOnInjectedFailure(const std::string& path) {
+    auto failure = failures_.find(UpperAscii(path));
     if (failure == failures_.end()) return;
     int code = failure->second;
     failures_.erase(failure);
@@ -108,26 +213,84 @@ void FakeFileSystem::ThrowOnInjectedFailure(const std::string& key) {
 }
 
 bool FakeFileSystem::FileExists(const std::string& path) {
-    if (path.empty() || path.back() == '\\' || HasWildcard(path)) return false;
-    const Entry* entry = Find(path);
+    if (EndsWithSeparator(path) || HasWildcard(path)) return false;
+    const Entry* entry = Resolve(path);
     return entry && !entry->Folder && IsDosDateTimeYear(entry->Stamp.Year);
 }
 
 std::unique_ptr<ByteSource> FakeFileSystem::OpenForReading(const std::string& path) {
-    ThrowOnInjectedFailure(KeyOf(path));
-    auto found = entries_.find(KeyOf(path));
-    if (found == entries_.end()) throw EInOutError(ParentExists(path) ? ErrorFileNotFound : ErrorPathNotFound);
-    if (found->second->Folder) throw EInOutError(ErrorAccessDenied);
-    if (found->second->Writing) throw EInOutError(ErrorSharingViolation);
-    return std::make_unique<FakeSource>(found->second, readChunk_);
+    ThrowOnInjectedFailure(path);
+    Path split = Split(path);
+    if (split.Components.empty()) throw EInOutError(ErrorPathNotFound);
+    Entry* parent = Resolve(split, split.Components.size() - 1);
+    if (!parent || !parent->Folder) throw EInOutError(ErrorPathNotFound);
+    Entry* entry = Child(*parent, split.Components.back());
+    if (!entry) throw EInOutError(ErrorFileNotFound);
+    if (entry->Folder) throw EInOutError(ErrorAccessDenied);
+    if (entry->Writing) throw EInOutError(ErrorSharingViolation);
+    return std::make_unique<FakeSource>(parent->Children[UpperAscii(entry->Name)], readChunk_);
 }
 
 std::unique_ptr<ByteSink> FakeFileSystem::CreateForWriting(const std::string& path) {
-    ThrowOnInjectedFailure(KeyOf(path));
-    if (!ParentExists(path)) throw EInOutError(ErrorPathNotFound);
-    std::shared_ptr<Entry>& entry = entries_[KeyOf(path)];
-    if (!entry) entry = std::make_shared<Entry>();
-    if (entry->Folder) throw EInOutError(ErrorAccessDenied);
-    if (entry->Writing || entry->Readers > 0) throw EInOutError(ErrorSharingViolation);
-    return std::make_unique<FakeSink>(entry);
+    ThrowOnInjectedFailure(path);
+    Path split = Split(path);
+    if (split.Components.empty()) throw EInOutError(ErrorPathNotFound);
+    Entry* parent = Resolve(split, split.Components.size() - 1);
+    if (!parent || !parent->Folder) throw EInOutError(ErrorPathNotFound);
+    Entry* entry = Child(*parent, split.Components.back());
+    if (entry && entry->Folder) throw EInOutError(ErrorAccessDenied);
+    if (entry && (entry->Writing || entry->Readers > 0)) throw EInOutError(ErrorSharingViolation);
+    if (!entry) entry = AddEntry(path, false);
+    return std::make_unique<FakeSink>(parent->Children[UpperAscii(entry->Name)]);
+}
+
+SearchHandle FakeFileSystem::FindFirstFile(const std::string& path, FindData* found) {
+    if (EndsWithSeparator(path)) return NoSearch;
+    Path split = Split(path);
+    if (!split.Valid || split.Components.empty()) return NoSearch;
+    Entry* parent = Resolve(split, split.Components.size() - 1);
+    if (!parent || !parent->Folder) return NoSearch;
+
+    const std::string& pattern = split.Components.back();
+    std::shared_ptr<Entry> match;
+    if (HasWildcard(pattern)) {
+        for (const auto& child : parent->Children) {
+            if (MatchesWildcard(pattern, child.second->Name) || MatchesWildcard(pattern, child.second->ShortName)) {
+                match = child.second;
+                break;
+            }
+        }
+    } else if (Entry* entry = Child(*parent, pattern)) {
+        match = parent->Children[UpperAscii(entry->Name)];
+    }
+    if (!match) return NoSearch;
+
+    found->Attributes = match->Folder ? FileAttributeDirectory : FileAttributeArchive;
+    found->FileName = match->Name;
+    SearchHandle search = nextSearch_++;
+    searches_[search] = match;
+    return search;
+}
+
+void FakeFileSystem::FindClose(SearchHandle search) { searches_.erase(search); }
+
+std::uint32_t FakeFileSystem::GetShortPathName(const std::string& path, char* buffer, std::uint32_t size) {
+    Path split = Split(path);
+    if (!split.Valid || !Root(split.Drive)) return 0;
+    std::string shortPath = split.Drive + "\\";
+    const Entry* folder = Root(split.Drive);
+    for (std::size_t i = 0; i < split.Components.size(); ++i) {
+        const Entry* entry = folder->Folder ? Child(*folder, split.Components[i]) : nullptr;
+        if (!entry) return 0;
+        shortPath += (i ? "\\" : "") + entry->ShortName;
+        folder = entry;
+    }
+    if (EndsWithSeparator(path) && shortPath.back() != '\\') shortPath += '\\';
+    // The drive letter keeps the spelling it was given.
+    shortPath.replace(0, 2, path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : split.Drive);
+
+    std::uint32_t length = static_cast<std::uint32_t>(shortPath.size());
+    if (length >= size) return length + 1;
+    std::memcpy(buffer, shortPath.c_str(), length + 1);
+    return length;
 }

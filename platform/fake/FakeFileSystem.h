@@ -1,13 +1,15 @@
 #pragma once
-// In-memory files and folders that behave as Windows does for the calls the
-// programs make: names compare without regard to case, a writer shuts out
-// readers and readers shut out a writer, errors carry the system's codes.
+// In-memory drives, folders and files that behave as Windows does for the
+// calls the programs make: names compare without regard to case, each entry
+// has a short (8.3) name beside its long one and answers to both, a writer
+// shuts out readers and readers shut out a writer, errors carry the system's codes.
 
 #include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 
@@ -18,9 +20,13 @@ struct LocalStamp {
 
 class FakeFileSystem : public FileSystem {
 public:
-    // Both make the folders above path that are missing.
+    // Setting up, as a test lays out a disk. Both make the folders above path
+    // that are missing. A path is absolute ("C:\..."), or relative to the current folder.
     void AddFolder(const std::string& path);
     void AddFile(const std::string& path, std::string content, LocalStamp stamp = {});
+    // Gives the entry a short name of the test's choice instead of a generated one.
+    void SetShortName(const std::string& path, const std::string& shortName);
+    void SetCurrentFolder(const std::string& path) { currentFolder_ = path; }
     // The content of a file; nullopt when there is none of that name.
     std::optional<std::string> Content(const std::string& path) const;
 
@@ -28,13 +34,21 @@ public:
     void FailNextOpen(const std::string& path, int code);
     // Reads of files opened from now on return at most this many bytes per call.
     void SetReadChunk(std::size_t bytes) { readChunk_ = bytes; }
+    // Searches begun and not yet closed.
+    int OpenSearchCount() const { return static_cast<int>(searches_.size()); }
 
     bool FileExists(const std::string& path) override;
     std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override;
     std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) override;
+    SearchHandle FindFirstFile(const std::string& path, FindData* found) override;
+    void FindClose(SearchHandle search) override;
+    std::uint32_t GetShortPathName(const std::string& path, char* buffer, std::uint32_t size) override;
 
     struct Entry {
+        std::string Name;       // the long name, spelled as created
+        std::string ShortName;  // the 8.3 name; the long name itself when that is one
         bool Folder = false;
+        std::map<std::string, std::shared_ptr<Entry>> Children;  // by upper-cased long name
         std::string Content;
         LocalStamp Stamp;
         int Readers = 0;
@@ -42,12 +56,23 @@ public:
     };
 
 private:
-    void AddParents(const std::string& path);
-    Entry* Find(const std::string& path);
-    bool ParentExists(const std::string& path) const;
-    void ThrowOnInjectedFailure(const std::string& key);
+    struct Path {
+        std::string Drive;                    // "C:"
+        std::vector<std::string> Components;  // below the drive's root
+        bool Valid = false;
+    };
 
-    std::map<std::string, std::shared_ptr<Entry>> entries_;  // by upper-cased path
-    std::map<std::string, int> failures_;
+    Path Split(const std::string& path) const;
+    Entry* Root(const std::string& drive) const;
+    Entry* Resolve(const Path& path, std::size_t depth) const;
+    Entry* Resolve(const std::string& path) const;
+    Entry* AddEntry(const std::string& path, bool folder);
+    void ThrowOnInjectedFailure(const std::string& path);
+
+    std::map<std::string, std::shared_ptr<Entry>> drives_;  // by upper-cased "X:"
+    std::string currentFolder_ = "C:\\";
+    std::map<std::string, int> failures_;  // by upper-cased path
+    std::map<SearchHandle, std::shared_ptr<Entry>> searches_;
+    SearchHandle nextSearch_ = 0x200;
     std::size_t readChunk_ = 64 * 1024;
 };

@@ -93,7 +93,7 @@ bool Win32FileSystem::FileExists(const std::string& path) {
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA(path.c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) return false;
-    FindClose(search);
+    ::FindClose(search);
     return !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsDosDateTime(entry.ftLastWriteTime);
 }
 
@@ -103,4 +103,19 @@ std::unique_ptr<ByteSource> Win32FileSystem::OpenForReading(const std::string& p
 
 std::unique_ptr<ByteSink> Win32FileSystem::CreateForWriting(const std::string& path) {
     return std::make_unique<Win32Sink>(path);
+}
+
+SearchHandle Win32FileSystem::FindFirstFile(const std::string& path, FindData* found) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(path.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return NoSearch;
+    found->Attributes = entry.dwFileAttributes;
+    found->FileName = entry.cFileName;
+    return reinterpret_cast<SearchHandle>(search);
+}
+
+void Win32FileSystem::FindClose(SearchHandle search) { ::FindClose(reinterpret_cast<HANDLE>(search)); }
+
+std::uint32_t Win32FileSystem::GetShortPathName(const std::string& path, char* buffer, std::uint32_t size) {
+    return GetShortPathNameA(path.c_str(), buffer, size);
 }

@@ -1,0 +1,47 @@
+#pragma once
+// Port: what the system tells about itself, and its ANSI upper-casing.
+
+#include <cstdint>
+#include <cstring>
+
+// OSVERSIONINFOA, field for field.
+struct OsVersionInfo {
+    std::uint32_t Size;
+    std::uint32_t MajorVersion;
+    std::uint32_t MinorVersion;
+    std::uint32_t BuildNumber;
+    std::uint32_t PlatformId;
+    char CsdVersion[128];
+};
+static_assert(sizeof(OsVersionInfo) == 148, "the record the system fills");
+
+inline constexpr std::uint32_t PlatformWin32Windows = 1;  // the Windows 95 family
+inline constexpr std::uint32_t PlatformWin32Nt = 2;       // the Windows NT family
+
+// SYSTEMTIME, field for field.
+struct SystemTime {
+    std::uint16_t Year, Month, DayOfWeek, Day, Hour, Minute, Second, Milliseconds;
+};
+
+class SystemInfo {
+public:
+    virtual ~SystemInfo() = default;
+
+    // GetWindowsDirectoryA / GetSystemDirectoryA: the length copied, or the
+    // size needed (NUL included) when buffer is too small; 0 on failure.
+    virtual std::uint32_t GetWindowsDirectory(char* buffer, std::uint32_t size) = 0;
+    virtual std::uint32_t GetSystemDirectory(char* buffer, std::uint32_t size) = 0;
+
+    // GetVersionExA: fills the record whose Size the caller set; false on failure.
+    virtual bool GetVersionEx(OsVersionInfo* info) = 0;
+
+    // GetModuleFileNameA(NULL, ...): the running program's full path; the
+    // length copied, size when it was cut.
+    virtual std::uint32_t GetModuleFileName(char* buffer, std::uint32_t size) = 0;
+
+    // GetSystemTime: the clock in UTC.
+    virtual SystemTime GetSystemTime() = 0;
+
+    // CharUpperBuffA: upper-cases length bytes in place, in the ANSI code page.
+    virtual void CharUpperBuff(char* text, std::uint32_t length) = 0;
+};

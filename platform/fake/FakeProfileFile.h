@@ -1,0 +1,23 @@
+#pragma once
+// The profile functions over INI files kept in a FakeFileSystem, read and
+// written as Windows reads and writes them.
+
+#include "platform/ProfileFile.h"
+#include "platform/fake/FakeFileSystem.h"
+
+class FakeProfileFile : public ProfileFile {
+public:
+    explicit FakeProfileFile(FakeFileSystem& files) : files_(files) {}
+
+    // The next write fails, as on a file that cannot be written.
+    void FailNextWrite() { failNextWrite_ = true; }
+
+    std::uint32_t GetString(const std::string& section, const std::string& key, const std::string& fallback,
+                            char* buffer, std::uint32_t size, const std::string& file) override;
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value,
+                     const std::string& file) override;
+
+private:
+    FakeFileSystem& files_;
+    bool failNextWrite_ = false;
+};

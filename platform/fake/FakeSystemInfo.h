@@ -1,0 +1,23 @@
+#pragma once
+// A system whose answers a test sets: directories, version, program path and clock.
+
+#include <string>
+
+#include "platform/SystemInfo.h"
+
+class FakeSystemInfo : public SystemInfo {
+public:
+    std::string WindowsDirectory = "C:\\WINDOWS";
+    std::string SystemDirectory = "C:\\WINDOWS\\SYSTEM32";
+    std::string ModuleFileName = "C:\\Shufflo\\Shufflo.exe";
+    std::uint32_t PlatformId = PlatformWin32Nt;
+    bool VersionFails = false;
+    SystemTime Now = {2026, 12, 2, 15, 9, 30, 0, 0};
+
+    std::uint32_t GetWindowsDirectory(char* buffer, std::uint32_t size) override;
+    std::uint32_t GetSystemDirectory(char* buffer, std::uint32_t size) override;
+    bool GetVersionEx(OsVersionInfo* info) override;
+    std::uint32_t GetModuleFileName(char* buffer, std::uint32_t size) override;
+    SystemTime GetSystemTime() override { return Now; }
+    void CharUpperBuff(char* text, std::uint32_t length) override;
+};

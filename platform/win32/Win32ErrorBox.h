@@ -1,0 +1,9 @@
+#pragma once
+// The error box port over MessageBoxA.
+
+#include "platform/ErrorBox.h"
+
+class Win32ErrorBox : public ErrorBox {
+public:
+    void Show(const std::string& caption, const std::string& text) override;
+};
