@@ -51,13 +51,13 @@ public:
     virtual std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) = 0;
 
     // FindFirstFileA: looks up path, "*" and "?" acting as wildcards; NoSearch when nothing matches.
-    virtual SearchHandle FindFirstFile(const std::string& path, FindData* found) = 0;
+    virtual SearchHandle FindFirstFileA(const std::string& path, FindData* found) = 0;
     // FindClose.
     virtual void FindClose(SearchHandle search) = 0;
 
     // GetShortPathNameA: the length of the short form copied to buffer, the
     // size it needs (NUL included) when buffer is too small, 0 on failure.
-    virtual std::uint32_t GetShortPathName(const std::string& path, char* buffer, std::uint32_t size) = 0;
+    virtual std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) = 0;
 };
 
 // MS-DOS dates count years from 1980 in seven bits.

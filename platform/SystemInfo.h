@@ -29,19 +29,19 @@ public:
 
     // GetWindowsDirectoryA / GetSystemDirectoryA: the length copied, or the
     // size needed (NUL included) when buffer is too small; 0 on failure.
-    virtual std::uint32_t GetWindowsDirectory(char* buffer, std::uint32_t size) = 0;
-    virtual std::uint32_t GetSystemDirectory(char* buffer, std::uint32_t size) = 0;
+    virtual std::uint32_t GetWindowsDirectoryA(char* buffer, std::uint32_t size) = 0;
+    virtual std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) = 0;
 
     // GetVersionExA: fills the record whose Size the caller set; false on failure.
-    virtual bool GetVersionEx(OsVersionInfo* info) = 0;
+    virtual bool GetVersionExA(OsVersionInfo* info) = 0;
 
     // GetModuleFileNameA(NULL, ...): the running program's full path; the
     // length copied, size when it was cut.
-    virtual std::uint32_t GetModuleFileName(char* buffer, std::uint32_t size) = 0;
+    virtual std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) = 0;
 
     // GetSystemTime: the clock in UTC.
     virtual SystemTime GetSystemTime() = 0;
 
     // CharUpperBuffA: upper-cases length bytes in place, in the ANSI code page.
-    virtual void CharUpperBuff(char* text, std::uint32_t length) = 0;
+    virtual void CharUpperBuffA(char* text, std::uint32_t length) = 0;
 };

@@ -244,7 +244,7 @@ std::unique_ptr<ByteSink> FakeFileSystem::CreateForWriting(const std::string& pa
     return std::make_unique<FakeSink>(parent->Children[UpperAscii(entry->Name)]);
 }
 
-SearchHandle FakeFileSystem::FindFirstFile(const std::string& path, FindData* found) {
+SearchHandle FakeFileSystem::FindFirstFileA(const std::string& path, FindData* found) {
     if (EndsWithSeparator(path)) return NoSearch;
     Path split = Split(path);
     if (!split.Valid || split.Components.empty()) return NoSearch;
@@ -274,7 +274,7 @@ SearchHandle FakeFileSystem::FindFirstFile(const std::string& path, FindData* fo
 
 void FakeFileSystem::FindClose(SearchHandle search) { searches_.erase(search); }
 
-std::uint32_t FakeFileSystem::GetShortPathName(const std::string& path, char* buffer, std::uint32_t size) {
+std::uint32_t FakeFileSystem::GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) {
     Path split = Split(path);
     if (!split.Valid || !Root(split.Drive)) return 0;
     std::string shortPath = split.Drive + "\\";

@@ -29,15 +29,15 @@ const DoubleByteCase doubleByteCases[] = {
 
 }  // namespace
 
-std::uint32_t FakeSystemInfo::GetWindowsDirectory(char* buffer, std::uint32_t size) {
+std::uint32_t FakeSystemInfo::GetWindowsDirectoryA(char* buffer, std::uint32_t size) {
     return CopyDirectory(WindowsDirectory, buffer, size);
 }
 
-std::uint32_t FakeSystemInfo::GetSystemDirectory(char* buffer, std::uint32_t size) {
+std::uint32_t FakeSystemInfo::GetSystemDirectoryA(char* buffer, std::uint32_t size) {
     return CopyDirectory(SystemDirectory, buffer, size);
 }
 
-bool FakeSystemInfo::GetVersionEx(OsVersionInfo* info) {
+bool FakeSystemInfo::GetVersionExA(OsVersionInfo* info) {
     if (VersionFails || info->Size != sizeof(OsVersionInfo)) return false;
     bool nt = PlatformId == PlatformWin32Nt;
     info->MajorVersion = nt ? 5 : 4;
@@ -48,7 +48,7 @@ bool FakeSystemInfo::GetVersionEx(OsVersionInfo* info) {
     return true;
 }
 
-std::uint32_t FakeSystemInfo::GetModuleFileName(char* buffer, std::uint32_t size) {
+std::uint32_t FakeSystemInfo::GetModuleFileNameA(char* buffer, std::uint32_t size) {
     if (size == 0) return 0;
     std::uint32_t length = static_cast<std::uint32_t>(ModuleFileName.size());
     if (length >= size) {
@@ -59,7 +59,7 @@ std::uint32_t FakeSystemInfo::GetModuleFileName(char* buffer, std::uint32_t size
     return length;
 }
 
-void FakeSystemInfo::CharUpperBuff(char* text, std::uint32_t length) {
+void FakeSystemInfo::CharUpperBuffA(char* text, std::uint32_t length) {
     for (std::uint32_t i = 0; i < length; ++i) {
         unsigned char byte = static_cast<unsigned char>(text[i]);
         if (byte >= 'a' && byte <= 'z') {

@@ -91,7 +91,7 @@ bool IsDosDateTime(const FILETIME& utc) {
 bool Win32FileSystem::FileExists(const std::string& path) {
     if (HasWildcard(path)) return false;
     WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(path.c_str(), &entry);
+    HANDLE search = ::FindFirstFileA(path.c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) return false;
     ::FindClose(search);
     return !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsDosDateTime(entry.ftLastWriteTime);
@@ -105,9 +105,9 @@ std::unique_ptr<ByteSink> Win32FileSystem::CreateForWriting(const std::string& p
     return std::make_unique<Win32Sink>(path);
 }
 
-SearchHandle Win32FileSystem::FindFirstFile(const std::string& path, FindData* found) {
+SearchHandle Win32FileSystem::FindFirstFileA(const std::string& path, FindData* found) {
     WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(path.c_str(), &entry);
+    HANDLE search = ::FindFirstFileA(path.c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) return NoSearch;
     found->Attributes = entry.dwFileAttributes;
     found->FileName = entry.cFileName;
@@ -116,6 +116,6 @@ SearchHandle Win32FileSystem::FindFirstFile(const std::string& path, FindData* f
 
 void Win32FileSystem::FindClose(SearchHandle search) { ::FindClose(reinterpret_cast<HANDLE>(search)); }
 
-std::uint32_t Win32FileSystem::GetShortPathName(const std::string& path, char* buffer, std::uint32_t size) {
-    return GetShortPathNameA(path.c_str(), buffer, size);
+std::uint32_t Win32FileSystem::GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) {
+    return ::GetShortPathNameA(path.c_str(), buffer, size);
 }

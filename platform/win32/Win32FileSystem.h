@@ -8,7 +8,7 @@ public:
     bool FileExists(const std::string& path) override;
     std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override;
     std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) override;
-    SearchHandle FindFirstFile(const std::string& path, FindData* found) override;
+    SearchHandle FindFirstFileA(const std::string& path, FindData* found) override;
     void FindClose(SearchHandle search) override;
-    std::uint32_t GetShortPathName(const std::string& path, char* buffer, std::uint32_t size) override;
+    std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
 };

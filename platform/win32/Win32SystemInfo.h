@@ -5,10 +5,10 @@
 
 class Win32SystemInfo : public SystemInfo {
 public:
-    std::uint32_t GetWindowsDirectory(char* buffer, std::uint32_t size) override;
-    std::uint32_t GetSystemDirectory(char* buffer, std::uint32_t size) override;
-    bool GetVersionEx(OsVersionInfo* info) override;
-    std::uint32_t GetModuleFileName(char* buffer, std::uint32_t size) override;
+    std::uint32_t GetWindowsDirectoryA(char* buffer, std::uint32_t size) override;
+    std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
+    bool GetVersionExA(OsVersionInfo* info) override;
+    std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) override;
     SystemTime GetSystemTime() override;
-    void CharUpperBuff(char* text, std::uint32_t length) override;
+    void CharUpperBuffA(char* text, std::uint32_t length) override;
 };

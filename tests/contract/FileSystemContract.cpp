@@ -1,5 +1,6 @@
 #include "FileSystemContract.h"
 
+#include <cstring>
 #include <string>
 
 #include "common/IoError.h"
@@ -139,6 +140,102 @@ TEST_P(FileSystemContract, SettingsFileRoundTrip) {
     auto writer = files.CreateForWriting(path);
     SettingsCollector blocked;
     EXPECT_EQ(ErrorOf([&] { LoadSettingsFile(files, path, blocked); }), 32) << "a save holds the file";
+}
+
+}  // namespace
+
+namespace {
+
+struct FindCase {
+    const char* path;      // below the case's folder
+    const char* found;     // the entry's own spelling; null when nothing is found
+    bool folder;
+    const char* why;
+};
+
+const FindCase findCases[] = {
+    {"present.dat", "present.dat", false, "a file by its name"},
+    {"PRESENT.DAT", "present.dat", false, "the entry's own spelling comes back"},
+    {"Long Folder Name", "Long Folder Name", true, "a folder"},
+    {"long folder name\\Inner File.scr", "Inner File.scr", false, "a file in a folder"},
+    {"pres*.dat", "present.dat", false, "a wildcard acts as a wildcard"},
+    {"presen?.DAT", "present.dat", false, "a single-character wildcard"},
+    {"long*\\inner*", nullptr, false, "wildcards name no folder on the way"},
+    {"*.none", nullptr, false, "a wildcard that matches nothing"},
+    {"missing.dat", nullptr, false, "nothing of that name"},
+    {"present.dat\\", nullptr, false, "a file name followed by a separator"},
+    {"Long Folder Name\\", nullptr, false, "a folder name followed by a separator"},
+};
+
+std::string Found(FileSystem& files, const std::string& path, bool* folder) {
+    FindData data;
+    data.FileName = "sentinel";
+    SearchHandle search = files.FindFirstFileA(path, &data);
+    if (search == NoSearch) {
+        EXPECT_EQ(data.FileName, "sentinel") << "a failed search leaves the record alone";
+        return "<none>";
+    }
+    files.FindClose(search);
+    *folder = (data.Attributes & FileAttributeDirectory) != 0;
+    return data.FileName;
+}
+
+TEST_P(FileSystemContract, FindFirstFile) {
+    bench->MakeFile(At("present.dat"), "x");
+    bench->MakeFolder(At("Long Folder Name"));
+    bench->MakeFile(At("Long Folder Name\\Inner File.scr"), "x");
+    FileSystem& files = bench->Files();
+    for (std::size_t i = 0; i < std::size(findCases); ++i) {
+        const FindCase& row = findCases[i];
+        bool folder = false;
+        EXPECT_EQ(Found(files, At(row.path), &folder), row.found ? row.found : "<none>") << "row " << i << ": " << row.why;
+        if (row.found) {
+            EXPECT_EQ(folder, row.folder) << "row " << i << ": " << row.why;
+        }
+    }
+    bool folder = false;
+    EXPECT_EQ(Found(files, "C:\\", &folder), "<none>") << "a drive root is no entry";
+}
+
+std::string ShortPathOf(FileSystem& files, const std::string& path) {
+    char buffer[260];
+    std::memset(buffer, '#', sizeof buffer);
+    std::uint32_t length = files.GetShortPathNameA(path, buffer, sizeof buffer);
+    if (length == 0 || length >= sizeof buffer) return "<failed " + std::to_string(length) + ">";
+    EXPECT_EQ(buffer[length], '\0');
+    return std::string(buffer, length);
+}
+
+// Short names differ from system to system; what holds everywhere is their
+// form and that they lead back to the same entries.
+TEST_P(FileSystemContract, GetShortPathName) {
+    bench->MakeFolder(At("Long Folder Name"));
+    bench->MakeFile(At("Long Folder Name\\Flying Windows.scr"), "x");
+    bench->MakeFile(At("SHORT.SCR"), "x");
+    FileSystem& files = bench->Files();
+
+    std::string folder = ShortPathOf(files, bench->Folder());
+    EXPECT_EQ(ShortPathOf(files, At("SHORT.SCR")), folder + "SHORT.SCR") << "an 8.3 name stays";
+
+    std::string shortPath = ShortPathOf(files, At("Long Folder Name\\Flying Windows.scr"));
+    ASSERT_EQ(shortPath.substr(0, folder.size()), folder);
+    std::string tail = shortPath.substr(folder.size());
+    std::size_t separator = tail.find('\\');
+    ASSERT_NE(separator, std::string::npos) << tail;
+    for (const std::string& part : {tail.substr(0, separator), tail.substr(separator + 1)}) {
+        EXPECT_LE(part.size(), 12u) << part;
+        EXPECT_EQ(part.find(' '), std::string::npos) << part;
+    }
+    bool isFolder = true;
+    EXPECT_EQ(Found(files, shortPath, &isFolder), "Flying Windows.scr") << "the short path finds the long name";
+    EXPECT_FALSE(isFolder);
+    EXPECT_EQ(Found(files, folder + tail.substr(0, separator), &isFolder), "Long Folder Name");
+
+    EXPECT_EQ(ShortPathOf(files, At("missing.scr")), "<failed 0>");
+
+    char tiny[4] = "##";
+    std::uint32_t needed = files.GetShortPathNameA(At("SHORT.SCR"), tiny, sizeof tiny);
+    EXPECT_EQ(needed, folder.size() + 9 + 1) << "a buffer too small: the size it needs, NUL included";
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+// The registry contract against the in-memory fake.
+
+#include "RegistryContract.h"
+
+namespace {
+
+class FakeRegistryBench : public RegistryBench {
+public:
+    FakeRegistryBench() { registry_.AddKey(Root()); }
+
+    Registry& Reg() override { return registry_; }
+    std::string Root() override { return "Software\\Contract"; }
+    void AddKey(const std::string& path) override { registry_.AddKey(path); }
+    void SetValue(const std::string& path, const std::string& name, std::uint32_t type,
+                  const std::string& data) override {
+        registry_.SetValue(path, name, type, data);
+    }
+    bool HasKey(const std::string& path) override { return registry_.HasKey(path); }
+    std::optional<FakeRegistry::Value> GetValue(const std::string& path, const std::string& name) override {
+        return registry_.GetValue(path, name);
+    }
+
+private:
+    FakeRegistry registry_;
+};
+
+std::unique_ptr<RegistryBench> MakeFakeBench() { return std::make_unique<FakeRegistryBench>(); }
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Fake, RegistryContract, testing::Values(&MakeFakeBench));
+
+// What only the fake can stage: a key whose rights allow reading alone, and a
+// value that changes between the two queries.
+TEST(FakeRegistry, DeniedAllAccessOpensForReadingOnly) {
+    FakeRegistry registry;
+    registry.DenyAllAccess("Control Panel\\desktop");
+    RegKey key = 0;
+    EXPECT_EQ(registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::AllAccess, &key), 5);
+    EXPECT_EQ(registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::Read, &key), ErrorSuccess);
+    EXPECT_EQ(registry.SetStringValue(key, "Wallpaper", "a"), 5);
+    registry.CloseKey(key);
+    EXPECT_EQ(registry.OpenKeyCount(), 0);
+}
+
+TEST(FakeRegistry, FailNextDataQueryFailsOnlyTheFetch) {
+    FakeRegistry registry;
+    registry.SetText("Control Panel\\desktop", "Wallpaper", "a.bmp");
+    registry.FailNextDataQuery(ErrorMoreData);
+    RegKey key = 0;
+    registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::Read, &key);
+    std::uint32_t type = 0, size = 0;
+    EXPECT_EQ(registry.QueryValue(key, "Wallpaper", &type, nullptr, &size), ErrorSuccess);
+    char data[16];
+    EXPECT_EQ(registry.QueryValue(key, "Wallpaper", &type, data, &size), ErrorMoreData);
+    EXPECT_EQ(registry.QueryValue(key, "Wallpaper", &type, data, &size), ErrorSuccess);
+}
