@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Benches.h"
 #include "FileSystemContract.h"
 
 namespace {
@@ -21,8 +22,8 @@ private:
     FakeFileSystem files_;
 };
 
-std::unique_ptr<FileSystemBench> MakeFakeBench() { return std::make_unique<FakeFileSystemBench>(); }
-
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Fake, FileSystemContract, testing::Values(&MakeFakeBench));
+std::unique_ptr<FileSystemBench> MakeFakeFileSystemBench() { return std::make_unique<FakeFileSystemBench>(); }
+
+INSTANTIATE_TEST_SUITE_P(Fake, FileSystemContract, testing::Values(&MakeFakeFileSystemBench));

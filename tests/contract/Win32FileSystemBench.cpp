@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Benches.h"
 #include "FileSystemContract.h"
 #include "platform/win32/Win32FileSystem.h"
 
@@ -74,11 +75,11 @@ private:
     std::string folder_;
 };
 
-std::unique_ptr<FileSystemBench> MakeWin32Bench() { return std::make_unique<Win32FileSystemBench>(); }
-
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Win32, FileSystemContract, testing::Values(&MakeWin32Bench));
+std::unique_ptr<FileSystemBench> MakeWin32FileSystemBench() { return std::make_unique<Win32FileSystemBench>(); }
+
+INSTANTIATE_TEST_SUITE_P(Win32, FileSystemContract, testing::Values(&MakeWin32FileSystemBench));
 
 // Every Win32 case assumes the target's ANSI code page; a bench without it
 // would test other byte rules.
