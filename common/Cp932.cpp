@@ -1,5 +1,12 @@
 #include "common/Cp932.h"
 
+bool IsTrailByteAt(std::string_view text, std::size_t index) {
+    for (std::size_t i = 0; i < index; ++i) {
+        if (IsLeadByte(static_cast<unsigned char>(text[i])) && ++i == index) return true;
+    }
+    return false;
+}
+
 std::size_t LastDelimiter(std::string_view text, std::string_view delimiters) {
     // Only a forward scan knows which bytes are trail bytes.
     std::size_t found = std::string_view::npos;

@@ -12,6 +12,9 @@ constexpr bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// True when the byte at index is the second byte of a double-byte character.
+bool IsTrailByteAt(std::string_view text, std::size_t index);
+
 // Position of the last single-byte character of text found in delimiters,
 // skipping the trail bytes of double-byte characters; npos when there is none.
 std::size_t LastDelimiter(std::string_view text, std::string_view delimiters);

@@ -7,8 +7,13 @@
 
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message) : Message(std::move(message)) {}
+    // Notes the code address that raised it, for the error box.
+    explicit Exception(std::string message);
+
     const char* what() const noexcept override { return Message.c_str(); }
+    // The kind of error, as the error box names it.
+    virtual const char* ClassName() const { return "Exception"; }
 
     std::string Message;
+    const void* Address;
 };

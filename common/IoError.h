@@ -16,6 +16,7 @@ std::string IoErrorMessage(int code);
 class EInOutError : public Exception {
 public:
     explicit EInOutError(int code) : Exception(IoErrorMessage(code)), ErrorCode(code) {}
+    const char* ClassName() const override { return "EInOutError"; }
 
     int ErrorCode;
 };

@@ -51,3 +51,13 @@ TEST(Cp932, LastDelimiterTakesAnySetOfSingleByteDelimiters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cp932, TrailBytesAreFoundByScanningFromTheStart) {
+    const std::string text = "a\x83\x5C\x83\x83\\b";  // a ソ ャ \ b
+    const bool trail[] = {false, false, true, false, true, false, false};
+    for (std::size_t i = 0; i < text.size(); ++i) EXPECT_EQ(IsTrailByteAt(text, i), trail[i]) << "index " << i;
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "changer/ChangeRun.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <functional>
+
+#include "changer/DesktopStore.h"
+#include "changer/LoadSettings.h"
+#include "changer/RandomGenerator.h"
+#include "common/Cp932.h"
+#include "common/Exception.h"
+
+namespace {
+
+constexpr std::uint32_t DirectoryBufferSize = 260;
+const char ErrorCaption[] = "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ";
+
+using BuildPath = std::function<std::string(const std::string& name)>;
+
+std::string Directory(std::uint32_t (SystemInfo::*get)(char*, std::uint32_t), SystemInfo& system) {
+    char buffer[DirectoryBufferSize] = {};
+    (system.*get)(buffer, sizeof buffer);
+    buffer[DirectoryBufferSize - 1] = '\0';
+    return buffer;
+}
+
+// The time of day in milliseconds, UTC.
+std::uint64_t ClockSeed(SystemInfo& system) {
+    SystemTime now = system.GetSystemTime();
+    return ((now.Hour * 60ULL + now.Minute) * 60 + now.Second) * 1000 + now.Milliseconds;
+}
+
+class Changer {
+public:
+    explicit Changer(Platform& platform) : platform_(platform), store_(platform) {}
+
+    void Run() {
+        windowsDir_ = Directory(&SystemInfo::GetWindowsDirectoryA, platform_.System);
+        systemDir_ = Directory(&SystemInfo::GetSystemDirectoryA, platform_.System);
+        lists_ = LoadSettings(platform_);
+        RandomGenerator random(ClockSeed(platform_.System));
+        random_ = &random;
+
+        for (Category sound : {Category::StartSound, Category::ExitSound}) {
+            if (lists_[sound].empty()) continue;
+            std::string chosen = Choose(sound, store_.GetSchemeSound(sound), InSoundFolder());
+            if (platform_.Files.FileExists(chosen)) store_.SetSchemeSound(sound, chosen);
+        }
+        if (!lists_[Category::ScreenSaver].empty()) ChangeScreenSaver();
+        if (!lists_[Category::Wallpaper].empty()) {
+            std::string chosen = Choose(Category::Wallpaper, store_.GetWallpaper(), InFolder(windowsDir_));
+            if (platform_.Files.FileExists(chosen)) store_.SetWallpaper(chosen);
+        }
+    }
+
+private:
+    BuildPath InSoundFolder() const {
+        return [this](const std::string& name) { return lists_.SoundFolder + name; };
+    }
+    static BuildPath InFolder(const std::string& folder) {
+        return [folder](const std::string& name) { return folder + "\\" + name; };
+    }
+
+    // A name at random, other than the current value wherever the list holds
+    // one that differs; when none differs, the name drawn first is taken.
+    std::string Choose(Category category, const std::string& current, const BuildPath& pathOf) {
+        const std::vector<std::string>& names = lists_[category];
+        bool anotherExists = false;
+        for (const std::string& name : names) anotherExists = anotherExists || !store_.IsSameName(current, pathOf(name));
+        for (;;) {
+            std::string candidate = pathOf(names[random_->Below(static_cast<std::uint32_t>(names.size()))]);
+            if (names.size() < 2 || !anotherExists || !store_.IsSameName(current, candidate)) return candidate;
+        }
+    }
+
+    void ChangeScreenSaver() {
+        OsVersionInfo version = {};
+        version.Size = sizeof version;
+        platform_.System.GetVersionExA(&version);
+
+        if (version.PlatformId == PlatformWin32Windows) {
+            std::string systemIni = windowsDir_ + "\\SYSTEM.INI";
+            std::string current = store_.GetLongPath(store_.GetBootScreenSaver(systemIni));
+            std::string chosen = Choose(Category::ScreenSaver, current, InFolder(systemDir_));
+            if (!platform_.Files.FileExists(chosen)) return;
+            // An empty short form means the file went away since the test: write nothing.
+            std::string shortForm = store_.GetShortPath(chosen);
+            if (!shortForm.empty()) store_.SetBootScreenSaver(systemIni, shortForm);
+        } else if (version.PlatformId == PlatformWin32Nt) {
+            std::string chosen = Choose(Category::ScreenSaver, store_.GetScreenSaver(), InFolder(systemDir_));
+            if (platform_.Files.FileExists(chosen)) store_.SetScreenSaver(chosen);
+        }
+    }
+
+    Platform& platform_;
+    DesktopStore store_;
+    SelectionLists lists_;
+    std::string windowsDir_, systemDir_;
+    RandomGenerator* random_ = nullptr;
+};
+
+}  // namespace
+
+void ChangeDesktop(Platform& platform) { Changer(platform).Run(); }
+
+std::string ErrorBoxText(const char* kind, const std::string& message, const void* address,
+                         const std::string& programPath) {
+    char where[40];
+    std::snprintf(where, sizeof where, "%0*" PRIXPTR, static_cast<int>(2 * sizeof(void*)),
+                  reinterpret_cast<std::uintptr_t>(address));
+    std::string text = std::string(kind) + "がﾓｼﾞｭｰﾙ " + ExtractFileName(programPath) + " の " + where +
+                       " で発生しました。\r\n" + message;
+    if (!message.empty() && message.back() != '.') text += '.';
+    return text;
+}
+
+int ChangeRun(Platform& platform) {
+    try {
+        ChangeDesktop(platform);
+        return 0;
+    } catch (const Exception& error) {
+        platform.Box.Show(ErrorCaption, ErrorBoxText(error.ClassName(), error.Message, error.Address,
+                                                     ProgramPath(platform.System)));
+    } catch (const std::exception& error) {
+        platform.Box.Show(ErrorCaption,
+                          ErrorBoxText("Exception", error.what(), nullptr, ProgramPath(platform.System)));
+    }
+    return 1;
+}

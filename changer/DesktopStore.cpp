@@ -1,0 +1,142 @@
+#include "changer/DesktopStore.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "changer/PathParts.h"
+#include "changer/StoreErrors.h"
+
+namespace {
+
+const char StartKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
+const char ExitKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemExit\\.Current";
+const char DesktopKey[] = "Control Panel\\desktop";
+const char WallpaperValue[] = "Wallpaper";
+const char ScreenSaverValue[] = "SCRNSAVE.EXE";
+const char BootSection[] = "boot";
+const char NoBootScreenSaver[] = "??";
+constexpr std::uint32_t ProfileBufferSize = 1024;
+constexpr std::uint32_t PathBufferSize = 260;
+
+std::string Format(const char* format, const std::string& argument) {
+    int length = std::snprintf(nullptr, 0, format, argument.c_str());
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(&text[0], text.size() + 1, format, argument.c_str());
+    return text;
+}
+
+// A key opened for all access where its rights allow, else for reading;
+// closed when it goes out of scope.
+class OpenKey {
+public:
+    OpenKey(Registry& registry, const std::string& path) : registry_(registry) {
+        opened_ = registry_.OpenCurrentUserKey(path, RegAccess::AllAccess, &key_) == ErrorSuccess ||
+                  registry_.OpenCurrentUserKey(path, RegAccess::Read, &key_) == ErrorSuccess;
+    }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+    ~OpenKey() {
+        if (opened_) registry_.CloseKey(key_);
+    }
+
+    explicit operator bool() const { return opened_; }
+    RegKey Get() const { return key_; }
+
+private:
+    Registry& registry_;
+    RegKey key_ = 0;
+    bool opened_;
+};
+
+}  // namespace
+
+std::string DesktopStore::ReadText(const std::string& keyPath, const std::string& valueName) {
+    OpenKey key(platform_.Reg, keyPath);
+    if (!key) return "";
+    std::uint32_t type = 0, size = 0;
+    if (platform_.Reg.QueryValue(key.Get(), valueName, &type, nullptr, &size) != ErrorSuccess || size == 0)
+        return "";
+    std::vector<char> data(size);
+    if (platform_.Reg.QueryValue(key.Get(), valueName, &type, data.data(), &size) != ErrorSuccess)
+        throw ERegistryException(Format("'%s' の取得に失敗しました", valueName));
+    if (type != RegSz && type != RegExpandSz) throw ERegistryException(Format("'%s' のﾃﾞｰﾀ型が不正です", valueName));
+    std::string text(data.data(), std::min<std::size_t>(size, data.size()));
+    return text.substr(0, text.find('\0'));
+}
+
+void DesktopStore::WriteText(const std::string& keyPath, const std::string& valueName, const std::string& text) {
+    OpenKey key(platform_.Reg, keyPath);
+    if (!key) return;
+    if (platform_.Reg.SetStringValue(key.Get(), valueName, text) != ErrorSuccess)
+        throw ERegistryException(Format("'%s' の設定に失敗しました", valueName));
+}
+
+std::string DesktopStore::GetSchemeSound(Category category) {
+    return ReadText(category == Category::StartSound ? StartKey : ExitKey, "");
+}
+
+void DesktopStore::SetSchemeSound(Category category, const std::string& value) {
+    WriteText(category == Category::StartSound ? StartKey : ExitKey, "", value);
+}
+
+std::string DesktopStore::GetWallpaper() { return ReadText(DesktopKey, WallpaperValue); }
+void DesktopStore::SetWallpaper(const std::string& value) { WriteText(DesktopKey, WallpaperValue, value); }
+std::string DesktopStore::GetScreenSaver() { return ReadText(DesktopKey, ScreenSaverValue); }
+void DesktopStore::SetScreenSaver(const std::string& value) { WriteText(DesktopKey, ScreenSaverValue, value); }
+
+std::string DesktopStore::GetBootScreenSaver(const std::string& systemIni) {
+    char buffer[ProfileBufferSize] = {};
+    std::uint32_t count =
+        platform_.Profile.GetString(BootSection, ScreenSaverValue, NoBootScreenSaver, buffer, sizeof buffer, systemIni);
+    return std::string(buffer, std::min(count, ProfileBufferSize - 1));
+}
+
+void DesktopStore::SetBootScreenSaver(const std::string& systemIni, const std::string& value) {
+    if (!platform_.Profile.WriteString(BootSection, ScreenSaverValue, value, systemIni))
+        throw EIniFileException(Format("%s に書き込めません", systemIni));
+}
+
+std::string DesktopStore::GetShortPath(const std::string& path) {
+    // A short form may be longer than the usual buffer: ask again with the
+    // size the system names, and never take a cut path.
+    std::vector<char> buffer(PathBufferSize);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::uint32_t length =
+            platform_.Files.GetShortPathNameA(path, buffer.data(), static_cast<std::uint32_t>(buffer.size()));
+        if (length == 0) return "";
+        if (length < buffer.size()) return std::string(buffer.data(), length);
+        buffer.resize(length);
+    }
+    return "";
+}
+
+std::string DesktopStore::GetLongPath(const std::string& path) {
+    // The lookups climb from the full path towards its root; each entry found
+    // gives its own spelling, the part where nothing is found stays as it is.
+    std::vector<std::string> names;
+    std::string rest = path;
+    for (;;) {
+        FindData found;
+        SearchHandle search = platform_.Files.FindFirstFileA(rest, &found);
+        if (search == NoSearch) break;
+        platform_.Files.FindClose(search);
+        names.push_back(found.FileName);
+        std::string folder = FolderPart(rest);
+        bool shorter = folder.size() < rest.size();
+        rest = std::move(folder);
+        if (!shorter) break;  // "C:" or "\" found: nothing above it to look up
+    }
+    if (EndsWithSeparator(rest)) rest.pop_back();
+    for (auto name = names.rbegin(); name != names.rend(); ++name) rest += "\\" + *name;
+    return rest;
+}
+
+std::string DesktopStore::Upper(std::string text) {
+    if (!text.empty()) platform_.System.CharUpperBuffA(&text[0], static_cast<std::uint32_t>(text.size()));
+    return text;
+}
+
+bool DesktopStore::IsSameName(const std::string& first, const std::string& second) {
+    return first.size() == second.size() && Upper(first) == Upper(second);
+}

@@ -1,0 +1,48 @@
+#include "changer/LoadSettings.h"
+
+#include <vector>
+
+#include "changer/PathParts.h"
+#include "common/SettingsReader.h"
+
+namespace {
+
+class SelectionSink : public SettingsSink {
+public:
+    explicit SelectionSink(SelectionLists& lists) : lists_(lists) {}
+
+    // The folder line gets a final "\" unless its last byte already is one.
+    // An empty line (also of a file too short to have one) is taken as "\".
+    void FolderLine(std::string line) override {
+        if (line.empty() || line.back() != '\\') line += '\\';
+        lists_.SoundFolder = std::move(line);
+    }
+
+    void Candidate(Category category, std::string name) override {
+        std::vector<std::string>& names = lists_.Names[IndexOf(category)];
+        if (names.size() < MaxEntries) names.push_back(std::move(name));
+    }
+
+private:
+    SelectionLists& lists_;
+};
+
+}  // namespace
+
+std::string ProgramPath(SystemInfo& system) {
+    // A path cut at the end of the buffer is asked for again with more room.
+    std::vector<char> buffer(261);
+    for (;;) {
+        std::uint32_t length = system.GetModuleFileNameA(buffer.data(), static_cast<std::uint32_t>(buffer.size()));
+        if (length < buffer.size() || buffer.size() >= 32768) return std::string(buffer.data(), length);
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+SelectionLists LoadSettings(Platform& platform) {
+    SelectionLists lists;
+    SelectionSink sink(lists);
+    std::string path = ChangeFileExt(ProgramPath(platform.System), ".DAT");
+    LoadSettingsFile(platform.Files, path, sink);
+    return lists;
+}

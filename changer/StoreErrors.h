@@ -1,0 +1,16 @@
+#pragma once
+// The errors of the desktop setting store.
+
+#include "common/Exception.h"
+
+class ERegistryException : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "ERegistryException"; }
+};
+
+class EIniFileException : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EIniFileException"; }
+};

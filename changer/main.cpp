@@ -1,0 +1,21 @@
+// Shufflo: at logon, a new start-up sound, exit sound, screen saver and
+// wallpaper, picked at random from the settings file beside the program.
+
+#include <windows.h>
+
+#include "changer/ChangeRun.h"
+#include "platform/win32/Win32ErrorBox.h"
+#include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32ProfileFile.h"
+#include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32SystemInfo.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    Win32FileSystem files;
+    Win32Registry registry;
+    Win32ProfileFile profile;
+    Win32SystemInfo system;
+    Win32ErrorBox box;
+    Platform platform{files, registry, profile, system, box};
+    return ChangeRun(platform);
+}
