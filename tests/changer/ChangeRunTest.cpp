@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "FakePlatform.h"
+#include "changer/ChangeRun.h"
+#include "common/SettingsWriter.h"
+
+namespace {
+
+const std::string StartKey = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
+const std::string ExitKey = "AppEvents\\Schemes\\Apps\\.Default\\SystemExit\\.Current";
+const std::string DesktopKey = "Control Panel\\desktop";
+const std::string SystemIni = "C:\\WINDOWS\\SYSTEM.INI";
+const std::string ErrorCaption = "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ";
+
+// A Windows NT desktop with candidate files in their folders and the settings beside the changer.
+class ChangeRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fake.System.WindowsDirectory = "C:\\WINDOWS";
+        fake.System.SystemDirectory = "C:\\WINDOWS\\SYSTEM32";
+        fake.System.ModuleFileName = "C:\\Shufflo\\Shufflo.exe";
+        for (const char* file : {"D:\\SOUNDS\\chime.wav", "D:\\SOUNDS\\fanfare.wav", "D:\\SOUNDS\\gong.wav",
+                                 "C:\\WINDOWS\\SYSTEM32\\Mystify.scr", "C:\\WINDOWS\\SYSTEM32\\Flying Windows.scr",
+                                 "C:\\WINDOWS\\forest.bmp", "C:\\WINDOWS\\lake.bmp", "C:\\WINDOWS\\stones.bmp"})
+            fake.Files.AddFile(file, "");
+        fake.Reg.AddKey(StartKey);
+        fake.Reg.AddKey(ExitKey);
+        fake.Reg.AddKey(DesktopKey);
+    }
+
+    void Settings(const CandidateLists& lists, const std::string& folder = "D:\\SOUNDS") {
+        fake.Files.AddFile("C:\\Shufflo\\Shufflo.dat", FormatSettings(folder, lists));
+    }
+
+    // What the registry holds as text, "<none>" for a missing value.
+    std::string Text(const std::string& key, const std::string& name) {
+        auto value = fake.Reg.GetValue(key, name);
+        if (!value) return "<none>";
+        return value->Data.substr(0, value->Data.find('\0'));
+    }
+
+    int Run(std::uint16_t millisecondOfDay = 0) {
+        fake.System.Now = {2026, 12, 2, 15, 0, 0, 0, millisecondOfDay};
+        return ChangeRun(fake.Ports);
+    }
+
+    FakePlatform fake;
+};
+
+TEST_F(ChangeRunTest, NoSettingsFileChangesNothing) {
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Text(DesktopKey, "Wallpaper"), "<none>");
+    EXPECT_EQ(Text(StartKey, ""), "<none>");
+    EXPECT_TRUE(fake.Box.Boxes.empty());
+}
+
+TEST_F(ChangeRunTest, ChangesEveryCategoryThatHasNames) {
+    Settings({{{"chime.wav"}, {"gong.wav"}, {"Mystify.scr"}, {"forest.bmp"}}});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Text(StartKey, ""), "D:\\SOUNDS\\chime.wav");
+    EXPECT_EQ(Text(ExitKey, ""), "D:\\SOUNDS\\gong.wav");
+    EXPECT_EQ(Text(DesktopKey, "SCRNSAVE.EXE"), "C:\\WINDOWS\\SYSTEM32\\Mystify.scr");
+    EXPECT_EQ(Text(DesktopKey, "Wallpaper"), "C:\\WINDOWS\\forest.bmp");
+    EXPECT_FALSE(fake.Files.Content(SystemIni)) << "SYSTEM.INI is for the Windows 95 family";
+    EXPECT_TRUE(fake.Box.Boxes.empty());
+}
+
+TEST_F(ChangeRunTest, AnEmptyListLeavesItsCategoryAlone) {
+    fake.Reg.SetText(DesktopKey, "Wallpaper", "C:\\WINDOWS\\mine.bmp");
+    Settings({{{"chime.wav"}, {}, {}, {}}});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Text(DesktopKey, "Wallpaper"), "C:\\WINDOWS\\mine.bmp");
+    EXPECT_EQ(Text(ExitKey, ""), "<none>");
+}
+
+TEST_F(ChangeRunTest, ASingleNameEqualToTheCurrentValueIsWrittenAgain) {
+    fake.Reg.SetValue(DesktopKey, "Wallpaper", RegExpandSz, std::string("C:\\WINDOWS\\forest.bmp\0", 22));
+    Settings({{{}, {}, {}, {"forest.bmp"}}});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(fake.Reg.GetValue(DesktopKey, "Wallpaper")->Type, RegSz) << "written again, as REG_SZ";
+}
+
+// The current value differs from one name only in letter case: the other
+// name is taken at every seed.
+TEST_F(ChangeRunTest, TheCurrentValueIsNotPickedAgain) {
+    Settings({{{}, {}, {}, {"FOREST.BMP", "lake.bmp"}}});
+    for (std::uint16_t seed = 0; seed < 200; ++seed) {
+        fake.Reg.SetText(DesktopKey, "Wallpaper", "c:\\windows\\forest.bmp");
+        ASSERT_EQ(Run(seed), 0);
+        ASSERT_EQ(Text(DesktopKey, "Wallpaper"), "C:\\WINDOWS\\lake.bmp") << "seed " << seed;
+    }
+}
+
+TEST_F(ChangeRunTest, APickEndsWhenNoNameDiffersFromTheCurrentValue) {
+    fake.Reg.SetText(DesktopKey, "Wallpaper", "C:\\WINDOWS\\forest.bmp");
+    Settings({{{}, {}, {}, {"forest.bmp", "Forest.bmp", "FOREST.BMP"}}});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(fake.Box.Boxes.empty());
+    EXPECT_EQ(fake.Reg.GetValue(DesktopKey, "Wallpaper")->Data.size(), 22u);
+}
+
+TEST_F(ChangeRunTest, AMissingFileIsSkippedWithoutASecondPick) {
+    fake.Reg.SetText(DesktopKey, "Wallpaper", "C:\\WINDOWS\\mine.bmp");
+    Settings({{{"chime.wav"}, {"no such.wav"}, {}, {"missing.bmp"}}});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Text(DesktopKey, "Wallpaper"), "C:\\WINDOWS\\mine.bmp");
+    EXPECT_EQ(Text(ExitKey, ""), "<none>");
+    EXPECT_EQ(Text(StartKey, ""), "D:\\SOUNDS\\chime.wav") << "the other categories still change";
+}
+
+TEST_F(ChangeRunTest, AnEmptyNameNamesTheFolderAndIsSkipped) {
+    Settings({{{""}, {}, {}, {}}});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Text(StartKey, ""), "<none>");
+}
+
+TEST_F(ChangeRunTest, ASoundFolderWithoutItsBackslashGetsOne) {
+    fake.Files.AddFile("C:\\Shufflo\\Shufflo.dat",
+                       FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}}).replace(40, 10, "D:\\SOUNDS"));
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Text(StartKey, ""), "D:\\SOUNDS\\chime.wav");
+}
+
+class Windows95Family : public ChangeRunTest {
+protected:
+    void SetUp() override {
+        ChangeRunTest::SetUp();
+        fake.System.PlatformId = PlatformWin32Windows;
+        fake.Files.SetShortName("C:\\WINDOWS\\SYSTEM32\\Flying Windows.scr", "FLYING~1.SCR");
+    }
+};
+
+TEST_F(Windows95Family, WritesTheShortFormToSystemIni) {
+    Settings({{{}, {}, {"Flying Windows.scr"}, {}}});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(fake.Files.Content(SystemIni), "[boot]\r\nSCRNSAVE.EXE=C:\\WINDOWS\\SYSTEM32\\FLYING~1.SCR\r\n");
+    EXPECT_EQ(Text(DesktopKey, "SCRNSAVE.EXE"), "<none>") << "the registry value is for the NT family";
+}
+
+TEST_F(Windows95Family, AStoredShortPathCountsAsItsLongName) {
+    Settings({{{}, {}, {"Flying Windows.scr", "Mystify.scr"}, {}}});
+    for (std::uint16_t seed = 0; seed < 50; ++seed) {
+        fake.Files.AddFile(SystemIni, "[boot]\r\nSCRNSAVE.EXE=C:\\WINDOWS\\SYSTEM32\\FLYING~1.SCR\r\n");
+        ASSERT_EQ(Run(seed), 0);
+        ASSERT_EQ(fake.Files.Content(SystemIni), "[boot]\r\nSCRNSAVE.EXE=C:\\WINDOWS\\SYSTEM32\\Mystify.scr\r\n")
+            << "seed " << seed;
+    }
+}
+
+TEST(ChangeRunPlatforms, AnotherPlatformLeavesTheScreenSaverAlone) {
+    for (bool versionFails : {false, true}) {
+        FakePlatform fake;
+        fake.System.PlatformId = 0;
+        fake.System.VersionFails = versionFails;
+        fake.Files.AddFile("C:\\WINDOWS\\SYSTEM32\\a.scr", "");
+        fake.Files.AddFile("C:\\WINDOWS\\lake.bmp", "");
+        fake.Reg.AddKey(DesktopKey);
+        fake.Files.AddFile("C:\\Shufflo\\Shufflo.dat", FormatSettings("D:", {{{}, {}, {"a.scr"}, {"lake.bmp"}}}));
+        EXPECT_EQ(ChangeRun(fake.Ports), 0);
+        auto saver = fake.Reg.GetValue(DesktopKey, "SCRNSAVE.EXE");
+        EXPECT_FALSE(saver);
+        EXPECT_FALSE(fake.Files.Content(SystemIni));
+        EXPECT_TRUE(fake.Reg.GetValue(DesktopKey, "Wallpaper")) << "the wallpaper still changes";
+    }
+}
+
+TEST_F(ChangeRunTest, AStoreErrorEndsTheRunWithTheErrorBox) {
+    fake.Reg.SetValue(DesktopKey, "Wallpaper", RegDword, std::string("\x01\0\0\0", 4));
+    Settings({{{"chime.wav"}, {"gong.wav"}, {"Mystify.scr"}, {"forest.bmp"}}});
+    EXPECT_EQ(Run(), 1);
+    ASSERT_EQ(fake.Box.Boxes.size(), 1u);
+    EXPECT_EQ(fake.Box.Boxes[0].Caption, ErrorCaption);
+    const std::string& text = fake.Box.Boxes[0].Text;
+    EXPECT_EQ(text.substr(0, text.find(" の ")), "ERegistryExceptionがﾓｼﾞｭｰﾙ Shufflo.exe");
+    EXPECT_EQ(text.substr(text.find(" で発生しました。")), " で発生しました。\r\n'Wallpaper' のﾃﾞｰﾀ型が不正です.");
+    EXPECT_EQ(Text(StartKey, ""), "D:\\SOUNDS\\chime.wav") << "what came before stays changed";
+    EXPECT_EQ(Text(DesktopKey, "SCRNSAVE.EXE"), "C:\\WINDOWS\\SYSTEM32\\Mystify.scr");
+}
+
+TEST_F(ChangeRunTest, AReadErrorChangesNothing) {
+    Settings({{{"chime.wav"}, {}, {}, {}}});
+    auto writer = fake.Files.CreateForWriting("C:\\Shufflo\\Shufflo.dat");
+    EXPECT_EQ(Run(), 1);
+    ASSERT_EQ(fake.Box.Boxes.size(), 1u);
+    const std::string& text = fake.Box.Boxes[0].Text;
+    EXPECT_EQ(text.substr(0, 11), "EInOutError");
+    EXPECT_EQ(text.substr(text.find("\r\n")), "\r\nI/O ｴﾗｰ (32).");
+    EXPECT_EQ(Text(StartKey, ""), "<none>");
+}
+
+struct MessageCase {
+    std::string message, secondLine;
+};
+
+TEST(ErrorBoxText, AddsAFullStopWhereTheMessageLacksOne) {
+    const MessageCase cases[] = {
+        {"abc", "abc."},
+        {"abc.", "abc."},
+        {"", ""},
+        {"ﾌｧｲﾙが見つかりません", "ﾌｧｲﾙが見つかりません."},
+    };
+    for (const MessageCase& row : cases) {
+        std::string text = ErrorBoxText("EInOutError", row.message, nullptr, "C:\\ソフト\\Shufflo.exe");
+        EXPECT_EQ(text.substr(text.find("\r\n") + 2), row.secondLine);
+        EXPECT_EQ(text.substr(0, text.find(" の ")), "EInOutErrorがﾓｼﾞｭｰﾙ Shufflo.exe");
+    }
+}
+
+// Over many clock seeds every name but the current one is picked about
+// equally often, and the current one never: a chi-square test at p = 0.001.
+TEST_F(ChangeRunTest, PicksAreUniformOverTheOtherNames) {
+    Settings({{{}, {}, {}, {"forest.bmp", "lake.bmp", "current.bmp", "stones.bmp", "sky.bmp"}}});
+    for (const char* file : {"C:\\WINDOWS\\current.bmp", "C:\\WINDOWS\\sky.bmp"}) fake.Files.AddFile(file, "");
+    std::map<std::string, int> picks;
+    const int runs = 4000;
+    for (int run = 0; run < runs; ++run) {
+        fake.Reg.SetText(DesktopKey, "Wallpaper", "C:\\WINDOWS\\current.bmp");
+        fake.System.Now = {2026, 12, 2, 15, static_cast<std::uint16_t>(run / 60000 % 24),
+                           static_cast<std::uint16_t>(run / 1000 % 60), static_cast<std::uint16_t>(run % 60),
+                           static_cast<std::uint16_t>(run * 7 % 1000)};
+        ASSERT_EQ(ChangeRun(fake.Ports), 0);
+        ++picks[Text(DesktopKey, "Wallpaper")];
+    }
+    EXPECT_EQ(picks.count("C:\\WINDOWS\\current.bmp"), 0u);
+    ASSERT_EQ(picks.size(), 4u);
+    double expected = runs / 4.0, chiSquare = 0;
+    for (const auto& pick : picks) chiSquare += (pick.second - expected) * (pick.second - expected) / expected;
+    EXPECT_LT(chiSquare, 16.27) << "3 degrees of freedom";
+}
+
+}  // namespace
