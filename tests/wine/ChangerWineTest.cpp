@@ -1,0 +1,349 @@
+// Shufflo.exe itself, run in the Wine bench's prefix: real registry, real
+// SYSTEM.INI, real files. Each case lays out its candidates and keys and
+// puts back what it changed.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgramRunner.h"
+#include "common/SettingsWriter.h"
+
+namespace {
+
+std::string ChangerBuild;  // the Shufflo.exe under test, as a Windows path
+
+const char StartKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
+const char ExitKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemExit\\.Current";
+const char DesktopKey[] = "Control Panel\\desktop";
+const char VersionKey[] = "Software\\Wine\\AppDefaults\\Shufflo.exe";
+const std::string ErrorCaption = "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ";
+
+std::string Directory(UINT(WINAPI* get)(LPSTR, UINT)) {
+    char buffer[MAX_PATH] = {};
+    get(buffer, MAX_PATH);
+    return buffer;
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path << " error " << GetLastError();
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+// The file's bytes; nullopt-like "<none>" when it cannot be read.
+std::string ReadFileBytes(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return "<none>";
+    std::string bytes;
+    char block[4096];
+    DWORD count = 0;
+    while (ReadFile(file, block, sizeof block, &count, nullptr) && count > 0) bytes.append(block, count);
+    CloseHandle(file);
+    return bytes;
+}
+
+// What a registry value holds as text up to its NUL; "<none>" when it is missing.
+std::string RegText(const std::string& key, const std::string& name) {
+    HKEY opened;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return "<none>";
+    char data[4096] = {};
+    DWORD size = sizeof data - 1, type = 0;
+    LONG result = RegQueryValueExA(opened, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
+    RegCloseKey(opened);
+    return result == ERROR_SUCCESS ? std::string(data) : "<none>";
+}
+
+bool KeyExists(const std::string& key) {
+    HKEY opened;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+    RegCloseKey(opened);
+    return true;
+}
+
+void SetValue(const std::string& key, const std::string& name, DWORD type, const std::string& data) {
+    HKEY opened;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(opened, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                   static_cast<DWORD>(data.size()));
+    RegCloseKey(opened);
+}
+
+void SetText(const std::string& key, const std::string& name, const std::string& text) {
+    SetValue(key, name, REG_SZ, text + '\0');
+}
+
+void AddKey(const std::string& key) {
+    HKEY opened;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(opened);
+}
+
+// A registry value as it was, to be put back.
+struct SavedValue {
+    std::string key, name;
+    bool present = false;
+    DWORD type = 0;
+    std::string data;
+
+    SavedValue(std::string keyPath, std::string valueName) : key(std::move(keyPath)), name(std::move(valueName)) {
+        HKEY opened;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return;
+        DWORD size = 0;
+        if (RegQueryValueExA(opened, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+            data.resize(size);
+            present = RegQueryValueExA(opened, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]),
+                                       &size) == ERROR_SUCCESS;
+        }
+        RegCloseKey(opened);
+    }
+    void Restore() const {
+        HKEY opened;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_ALL_ACCESS, &opened) != ERROR_SUCCESS) return;
+        if (present)
+            RegSetValueExA(opened, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                           static_cast<DWORD>(data.size()));
+        else
+            RegDeleteValueA(opened, name.c_str());
+        RegCloseKey(opened);
+    }
+};
+
+class ChangerOnWine : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(ChangerBuild.empty()) << "usage: changer_wine_tests PATH-OF-Shufflo.exe";
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        static int serial = 0;
+        folder_ = std::string(temp) + "shufflo-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+                  std::to_string(++serial);
+        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr));
+        ASSERT_TRUE(CopyFileA(ChangerBuild.c_str(), Changer().c_str(), FALSE)) << ChangerBuild;
+        CreateDirectoryA(Sounds().c_str(), nullptr);
+        for (const char* name : {"chime.wav", "gong.wav", "fanfare.wav"}) Make(Sounds() + "\\" + name);
+
+        windowsDir_ = Directory(GetWindowsDirectoryA);
+        systemDir_ = Directory(GetSystemDirectoryA);
+        for (const char* name : {"ShuffloTest Mystify.scr", "ShuffloTest Flying Windows.scr"})
+            Make(systemDir_ + "\\" + name);
+        for (const char* name : {"ShuffloTest forest.bmp", "ShuffloTest lake.bmp", "ShuffloTest \x97\x5b\x8f\xc4\x82\xaf.bmp"})
+            Make(windowsDir_ + "\\" + name);
+        systemIni_ = ReadFileBytes(SystemIni());
+        ASSERT_FALSE(KeyExists(StartKey)) << "a fresh prefix has no sound scheme";
+    }
+
+    void TearDown() override {
+        for (const std::string& file : made_) DeleteFileA(file.c_str());
+        for (const SavedValue& value : saved_) value.Restore();
+        RegDeleteKeyA(HKEY_CURRENT_USER, StartKey);
+        RegDeleteKeyA(HKEY_CURRENT_USER, ExitKey);
+        RegDeleteKeyA(HKEY_CURRENT_USER, VersionKey);
+        if (systemIni_ == "<none>") DeleteFileA(SystemIni().c_str());
+        else WriteFileBytes(SystemIni(), systemIni_);
+        DeleteFileA((folder_ + "\\Shufflo.dat").c_str());
+        DeleteFileA(Changer().c_str());
+        for (const char* name : {"chime.wav", "gong.wav", "fanfare.wav"}) DeleteFileA((Sounds() + "\\" + name).c_str());
+        RemoveDirectoryA(Sounds().c_str());
+        RemoveDirectoryA(folder_.c_str());
+    }
+
+    std::string Changer() const { return folder_ + "\\Shufflo.exe"; }
+    std::string Sounds() const { return folder_ + "\\sounds"; }
+    std::string SystemIni() const { return windowsDir_ + "\\SYSTEM.INI"; }
+    std::string Saver(const std::string& name) const { return systemDir_ + "\\ShuffloTest " + name; }
+    std::string Wallpaper(const std::string& name) const { return windowsDir_ + "\\ShuffloTest " + name; }
+
+    void Make(const std::string& path) {
+        WriteFileBytes(path, "RIFF");
+        made_.push_back(path);
+    }
+
+    void Settings(const CandidateLists& lists) {
+        WriteFileBytes(folder_ + "\\Shufflo.dat", FormatSettings(Sounds(), lists));
+    }
+
+    // The desktop values a case may change, put back at its end.
+    void SaveDesktop() {
+        saved_.emplace_back(DesktopKey, "Wallpaper");
+        saved_.emplace_back(DesktopKey, "SCRNSAVE.EXE");
+    }
+
+    void UseWindows98() { SetText(VersionKey, "Version", "win98"); }
+
+    std::string ShortPath(const std::string& path) {
+        char buffer[MAX_PATH] = {};
+        GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
+        return buffer;
+    }
+
+    std::string BootScreenSaver() {
+        char buffer[1024];
+        GetPrivateProfileStringA("boot", "SCRNSAVE.EXE", "??", buffer, sizeof buffer, SystemIni().c_str());
+        return buffer;
+    }
+
+    std::string folder_, windowsDir_, systemDir_, systemIni_;
+    std::vector<std::string> made_;
+    std::vector<SavedValue> saved_;
+};
+
+// The error box's second line: the message.
+std::string Message(const ErrorBoxSeen& box) { return box.Text.substr(box.Text.find('\n') + 1); }
+
+TEST_F(ChangerOnWine, NoSettingsFileChangesNothing) {
+    SaveDesktop();
+    std::string wallpaper = RegText(DesktopKey, "Wallpaper");
+    ProgramResult run = RunProgram(Changer(), true);
+    ASSERT_TRUE(run.Ended);
+    EXPECT_EQ(run.ExitCode, 0u);
+    EXPECT_FALSE(run.BoxShown);
+    EXPECT_EQ(RegText(DesktopKey, "Wallpaper"), wallpaper);
+    EXPECT_FALSE(KeyExists(StartKey));
+}
+
+TEST_F(ChangerOnWine, WindowsNtFamilyChangesEveryCategoryInTheRegistry) {
+    SaveDesktop();
+    AddKey(StartKey);
+    AddKey(ExitKey);
+    Settings({{{"chime.wav"}, {"gong.wav"}, {"ShuffloTest Mystify.scr"}, {"ShuffloTest \x97\x5b\x8f\xc4\x82\xaf.bmp"}}});
+    ProgramResult run = RunProgram(Changer(), true);
+    ASSERT_TRUE(run.Ended);
+    EXPECT_FALSE(run.BoxShown) << run.Box.Text;
+    EXPECT_EQ(run.ExitCode, 0u);
+    EXPECT_EQ(RegText(StartKey, ""), Sounds() + "\\chime.wav");
+    EXPECT_EQ(RegText(ExitKey, ""), Sounds() + "\\gong.wav");
+    EXPECT_EQ(RegText(DesktopKey, "SCRNSAVE.EXE"), Saver("Mystify.scr"));
+    EXPECT_EQ(RegText(DesktopKey, "Wallpaper"), Wallpaper("\x97\x5b\x8f\xc4\x82\xaf.bmp"));
+    EXPECT_EQ(BootScreenSaver(), "??") << "SYSTEM.INI is for the Windows 95 family";
+}
+
+TEST_F(ChangerOnWine, AMissingSchemeKeyStaysMissing) {
+    AddKey(StartKey);
+    Settings({{{"chime.wav"}, {"gong.wav"}, {}, {}}});
+    ProgramResult run = RunProgram(Changer(), true);
+    EXPECT_EQ(run.ExitCode, 0u);
+    EXPECT_EQ(RegText(StartKey, ""), Sounds() + "\\chime.wav");
+    EXPECT_FALSE(KeyExists(ExitKey)) << "opening never creates";
+}
+
+TEST_F(ChangerOnWine, TheCurrentWallpaperIsNotPickedAgain) {
+    SaveDesktop();
+    Settings({{{}, {}, {}, {"ShuffloTest forest.bmp", "ShuffloTest lake.bmp"}}});
+    for (int run = 0; run < 5; ++run) {
+        std::string current = Wallpaper("forest.bmp");
+        CharUpperBuffA(&current[0], static_cast<DWORD>(current.size()));
+        SetText(DesktopKey, "Wallpaper", current);
+        EXPECT_EQ(RunProgram(Changer(), true).ExitCode, 0u);
+        EXPECT_EQ(RegText(DesktopKey, "Wallpaper"), Wallpaper("lake.bmp")) << "run " << run;
+        Sleep(3);  // another millisecond of the day for the seed
+    }
+}
+
+// Names that are no file: a wildcard, a folder, a name far too long, a missing file.
+TEST_F(ChangerOnWine, CandidatesThatAreNoFileAreSkipped) {
+    SaveDesktop();
+    std::string folderName = "ShuffloTest folder.bmp";
+    CreateDirectoryA((windowsDir_ + "\\" + folderName).c_str(), nullptr);
+    SetText(DesktopKey, "Wallpaper", "C:\\mine.bmp");
+    Settings({{{}, {}, {}, {"ShuffloTest*.bmp", folderName, std::string(3000, 'w') + ".bmp", "missing.bmp"}}});
+    for (int run = 0; run < 8; ++run) {
+        ProgramResult result = RunProgram(Changer(), true);
+        EXPECT_EQ(result.ExitCode, 0u);
+        EXPECT_FALSE(result.BoxShown) << result.Box.Text;
+        EXPECT_EQ(RegText(DesktopKey, "Wallpaper"), "C:\\mine.bmp") << "run " << run;
+    }
+    RemoveDirectoryA((windowsDir_ + "\\" + folderName).c_str());
+}
+
+TEST_F(ChangerOnWine, AWallpaperStoredAsDwordEndsTheRunWithTheErrorBox) {
+    SaveDesktop();
+    AddKey(StartKey);
+    SetValue(DesktopKey, "Wallpaper", REG_DWORD, std::string("\x01\0\0\0", 4));
+    Settings({{{"chime.wav"}, {}, {"ShuffloTest Mystify.scr"}, {"ShuffloTest lake.bmp"}}});
+    ProgramResult run = RunProgram(Changer(), true);
+    ASSERT_TRUE(run.Ended);
+    ASSERT_TRUE(run.BoxShown);
+    EXPECT_EQ(run.ExitCode, 1u);
+    EXPECT_EQ(run.Box.Caption, ErrorCaption);
+    EXPECT_EQ(run.Box.Text.substr(0, run.Box.Text.find(" の ")), "ERegistryExceptionがﾓｼﾞｭｰﾙ Shufflo.exe") << run.Box.Text;
+    EXPECT_NE(run.Box.Text.find(" で発生しました。"), std::string::npos) << run.Box.Text;
+    EXPECT_EQ(Message(run.Box), "'Wallpaper' のﾃﾞｰﾀ型が不正です.");
+    EXPECT_EQ(RegText(StartKey, ""), Sounds() + "\\chime.wav") << "changed before the failure";
+    EXPECT_EQ(RegText(DesktopKey, "SCRNSAVE.EXE"), Saver("Mystify.scr")) << "changed before the failure";
+}
+
+TEST_F(ChangerOnWine, ASchemeSoundOfAnotherTypeEndsTheRun) {
+    SaveDesktop();
+    SetValue(StartKey, "", REG_BINARY, "xyz");
+    SetText(DesktopKey, "Wallpaper", "C:\\mine.bmp");
+    Settings({{{"chime.wav"}, {}, {}, {"ShuffloTest lake.bmp"}}});
+    ProgramResult run = RunProgram(Changer(), true);
+    ASSERT_TRUE(run.BoxShown);
+    EXPECT_EQ(run.ExitCode, 1u);
+    EXPECT_EQ(Message(run.Box), "'' のﾃﾞｰﾀ型が不正です.");
+    EXPECT_EQ(RegText(DesktopKey, "Wallpaper"), "C:\\mine.bmp") << "later categories keep their values";
+}
+
+TEST_F(ChangerOnWine, ASettingsFileHeldByAWriterIsASharingViolation) {
+    AddKey(StartKey);
+    Settings({{{"chime.wav"}, {}, {}, {}}});
+    HANDLE writer = CreateFileA((folder_ + "\\Shufflo.dat").c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    ProgramResult run = RunProgram(Changer(), true);
+    CloseHandle(writer);
+    ASSERT_TRUE(run.BoxShown);
+    EXPECT_EQ(run.ExitCode, 1u);
+    EXPECT_EQ(run.Box.Text.substr(0, run.Box.Text.find(" の ")), "EInOutErrorがﾓｼﾞｭｰﾙ Shufflo.exe");
+    EXPECT_EQ(Message(run.Box), "I/O ｴﾗｰ (32).");
+    EXPECT_EQ(RegText(StartKey, ""), "<none>");
+}
+
+TEST_F(ChangerOnWine, Windows95FamilyWritesTheShortFormToSystemIni) {
+    SaveDesktop();
+    UseWindows98();
+    SetText(DesktopKey, "SCRNSAVE.EXE", "C:\\untouched.scr");
+    Settings({{{}, {}, {"ShuffloTest Flying Windows.scr"}, {}}});
+    ProgramResult run = RunProgram(Changer(), true);
+    EXPECT_EQ(run.ExitCode, 0u);
+    EXPECT_FALSE(run.BoxShown) << run.Box.Text;
+    std::string shortForm = ShortPath(Saver("Flying Windows.scr"));
+    EXPECT_NE(shortForm, Saver("Flying Windows.scr")) << "a long name has a short form of its own";
+    EXPECT_EQ(BootScreenSaver(), shortForm);
+    EXPECT_EQ(RegText(DesktopKey, "SCRNSAVE.EXE"), "C:\\untouched.scr");
+}
+
+TEST_F(ChangerOnWine, Windows95FamilyTakesAStoredShortPathForItsLongName) {
+    UseWindows98();
+    Settings({{{}, {}, {"ShuffloTest Flying Windows.scr", "ShuffloTest Mystify.scr"}, {}}});
+    std::string flying = ShortPath(Saver("Flying Windows.scr"));
+    for (int run = 0; run < 5; ++run) {
+        ASSERT_TRUE(WritePrivateProfileStringA("boot", "SCRNSAVE.EXE", flying.c_str(), SystemIni().c_str()));
+        EXPECT_EQ(RunProgram(Changer(), true).ExitCode, 0u);
+        EXPECT_EQ(BootScreenSaver(), ShortPath(Saver("Mystify.scr"))) << "run " << run;
+        Sleep(3);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) {
+        // CTest hands over the host path of the build; Wine shows the host's root as Z:.
+        ChangerBuild = argv[1];
+        if (!ChangerBuild.empty() && ChangerBuild[0] == '/') ChangerBuild = "Z:" + ChangerBuild;
+        for (char& c : ChangerBuild)
+            if (c == '/') c = '\\';
+    }
+    return RUN_ALL_TESTS();
+}
