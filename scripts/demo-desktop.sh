@@ -1,0 +1,62 @@
+#!/bin/sh
+# Lays out a demo desktop in the bench's prefix (scripts/wine-bench.sh):
+# C:\Shufflo with the changer and a full settings file (five candidates in
+# every category), the candidate files, and the sound scheme keys.
+# Usage: scripts/demo-desktop.sh PATH-OF-Shufflo.exe
+set -eu
+changer=$1
+drive_c="$WINEPREFIX/drive_c"
+demo="$drive_c/Shufflo"
+current='HKCU\AppEvents\Schemes\Apps\.Default'
+
+mkdir -p "$demo/Sounds"
+cp "$changer" "$demo/Shufflo.exe"
+for f in chime.wav fanfare.wav tada.wav ding.wav gong.wav chord.wav notify.wav logoff.wav; do
+    printf 'RIFF' >"$demo/Sounds/$f"
+done
+# 32-bit programs find their system folder's files in syswow64 of a 64-bit prefix.
+for dir in system32 syswow64; do
+    for f in "Flying Windows.scr" Mystify.scr Bezier.scr Starfield.scr "3D Pipes.scr"; do
+        printf 'MZ' >"$drive_c/windows/$dir/$f"
+    done
+done
+for f in forest.bmp lake.bmp 夕焼け.bmp stones.bmp clouds.bmp; do printf 'BM' >"$drive_c/windows/$f"; done
+
+iconv -f UTF-8 -t CP932 <<'DAT' | sed 's/$/\r/' >"$demo/Shufflo.dat"
+【 ＷＡＶＥファイルのフォルダを指定 】
+C:\Shufflo\Sounds\
+【 起動時に再生するサウンドを指定(Max:5) 】
+chime.wav
+fanfare.wav
+tada.wav
+ding.wav
+chord.wav
+【 終了時に再生するサウンドを指定(Max:5) 】
+gong.wav
+tada.wav
+notify.wav
+logoff.wav
+ding.wav
+【 スクリーンセーバーを指定(Max:5) 】
+Flying Windows.scr
+Mystify.scr
+Bezier.scr
+Starfield.scr
+3D Pipes.scr
+【 壁紙を指定(Max:5) 】
+forest.bmp
+lake.bmp
+夕焼け.bmp
+stones.bmp
+clouds.bmp
+
+(注意)
+・５件未満の時は使用しないエリアにキーワード"Not use"を指定。
+・変更したくない項目は全て"Not use"を指定すると変更されません。
+・指定文字列の後ろにスペースを付けないで下さい。
+・行は絶対にずらさないで下さい。
+[EOF]
+DAT
+
+wine reg add "$current\\SystemStart\\.Current" /ve /d '' /f >/dev/null
+wine reg add "$current\\SystemExit\\.Current" /ve /d '' /f >/dev/null
