@@ -1,7 +1,9 @@
 #!/bin/sh
 # Shufflo.exe against an empty Win32 program of the same toolchain, run in
 # turns in one warm Wine prefix with a full settings file: wall time and
-# peak memory of each, their ratios, and both file sizes.
+# peak memory of each, their ratios, and the file sizes. A third program
+# that only loads the system libraries the changer needs shows how much of
+# the difference is the loading of those libraries.
 # Usage: scripts/bench-changer.sh [ARCH] [RUNS]   (ARCH i686 or x86_64; default i686, 40 runs)
 set -eu
 cd "$(dirname "$0")/.."
@@ -12,8 +14,10 @@ exec scripts/wine-bench.sh sh -c '
     set -eu
     changer=build/'"$arch"'/changer/Shufflo.exe
     empty=build/'"$arch"'/tests/bench/empty_program.exe
+    dlls=build/'"$arch"'/tests/bench/system_dlls_program.exe
     scripts/demo-desktop.sh "$changer"
     cp "$empty" "$WINEPREFIX/drive_c/Shufflo/Empty.exe"
+    cp "$dlls" "$WINEPREFIX/drive_c/Shufflo/Dlls.exe"
     cd "$WINEPREFIX/drive_c/Shufflo"
 
     # One run: wall time in microseconds and peak resident memory in KiB.
@@ -22,22 +26,23 @@ exec scripts/wine-bench.sh sh -c '
         rss=$(/usr/bin/time -f %M wine "$1" 2>&1 >/dev/null | tail -n 1)
         echo "$(( ($(date +%s%N) - start) / 1000 )) $rss"
     }
-    for _ in 1 2 3 4 5; do measure Shufflo.exe >/dev/null; measure Empty.exe >/dev/null; done  # warm up
+    for _ in 1 2 3 4 5; do for p in Shufflo Empty Dlls; do measure $p.exe >/dev/null; done; done  # warm up
 
-    : >changer.txt; : >empty.txt
+    : >Shufflo.txt; : >Empty.txt; : >Dlls.txt
     i=0
     while [ $i -lt '"$runs"' ]; do
-        measure Shufflo.exe >>changer.txt
-        measure Empty.exe >>empty.txt
+        for p in Shufflo Empty Dlls; do measure $p.exe >>$p.txt; done
         i=$((i + 1))
     done
 
     median() { sort -n | awk "{ v[NR] = \$1 } END { print v[int((NR + 1) / 2)] }"; }
-    changer_us=$(cut -d" " -f1 changer.txt | median); empty_us=$(cut -d" " -f1 empty.txt | median)
-    changer_kb=$(cut -d" " -f2 changer.txt | median); empty_kb=$(cut -d" " -f2 empty.txt | median)
+    us() { cut -d" " -f1 $1.txt | median; }
+    kb() { cut -d" " -f2 $1.txt | median; }
+    ratio() { awk -v a="$1" -v b="$2" "BEGIN { printf \"%.3f\", a / b }"; }
     echo "'"$arch"', '"$runs"' runs each, in turns, medians:"
-    echo "  Shufflo.exe: $(stat -c %s Shufflo.exe) bytes, ${changer_us} us, ${changer_kb} KiB peak"
-    echo "  empty:       $(stat -c %s Empty.exe) bytes, ${empty_us} us, ${empty_kb} KiB peak"
-    awk -v a="$changer_us" -v b="$empty_us" -v c="$changer_kb" -v d="$empty_kb" \
-        "BEGIN { printf \"  wall-time ratio %.3f, peak-memory ratio %.3f\\n\", a / b, c / d }"
+    for p in Shufflo Empty Dlls; do
+        printf "  %-12s %7d bytes %7d us %6d KiB peak\n" $p.exe $(stat -c %s $p.exe) $(us $p) $(kb $p)
+    done
+    echo "  Shufflo / empty:        wall time $(ratio $(us Shufflo) $(us Empty)), peak memory $(ratio $(kb Shufflo) $(kb Empty))"
+    echo "  Shufflo / system DLLs:  wall time $(ratio $(us Shufflo) $(us Dlls)), peak memory $(ratio $(kb Shufflo) $(kb Dlls))"
 '

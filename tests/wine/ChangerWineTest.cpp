@@ -334,6 +334,20 @@ TEST_F(ChangerOnWine, Windows95FamilyTakesAStoredShortPathForItsLongName) {
     }
 }
 
+// A folder in the place of SYSTEM.INI: the profile write fails.
+TEST_F(ChangerOnWine, Windows95FamilyReportsASystemIniThatCannotBeWritten) {
+    UseWindows98();
+    Settings({{{}, {}, {"ShuffloTest Mystify.scr"}, {}}});
+    DeleteFileA(SystemIni().c_str());
+    ASSERT_TRUE(CreateDirectoryA(SystemIni().c_str(), nullptr));
+    ProgramResult run = RunProgram(Changer(), true);
+    RemoveDirectoryA(SystemIni().c_str());
+    ASSERT_TRUE(run.BoxShown);
+    EXPECT_EQ(run.ExitCode, 1u);
+    EXPECT_EQ(run.Box.Text.substr(0, run.Box.Text.find(" の ")), "EIniFileExceptionがﾓｼﾞｭｰﾙ Shufflo.exe");
+    EXPECT_EQ(Message(run.Box), SystemIni() + " に書き込めません.");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
