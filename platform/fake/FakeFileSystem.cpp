@@ -218,30 +218,32 @@ bool FakeFileSystem::FileExists(const std::string& path) {
     return entry && !entry->Folder && IsDosDateTimeYear(entry->Stamp.Year);
 }
 
+FakeFileSystem::Entry& FakeFileSystem::ParentFolder(const Path& split) const {
+    Entry* parent = split.Components.empty() ? nullptr : Resolve(split, split.Components.size() - 1);
+    if (!parent || !parent->Folder) throw EInOutError(ErrorPathNotFound);
+    return *parent;
+}
+
 std::unique_ptr<ByteSource> FakeFileSystem::OpenForReading(const std::string& path) {
     ThrowOnInjectedFailure(path);
     Path split = Split(path);
-    if (split.Components.empty()) throw EInOutError(ErrorPathNotFound);
-    Entry* parent = Resolve(split, split.Components.size() - 1);
-    if (!parent || !parent->Folder) throw EInOutError(ErrorPathNotFound);
-    Entry* entry = Child(*parent, split.Components.back());
+    Entry& parent = ParentFolder(split);
+    Entry* entry = Child(parent, split.Components.back());
     if (!entry) throw EInOutError(ErrorFileNotFound);
     if (entry->Folder) throw EInOutError(ErrorAccessDenied);
     if (entry->Writing) throw EInOutError(ErrorSharingViolation);
-    return std::make_unique<FakeSource>(parent->Children[UpperAscii(entry->Name)], readChunk_);
+    return std::make_unique<FakeSource>(parent.Children[UpperAscii(entry->Name)], readChunk_);
 }
 
 std::unique_ptr<ByteSink> FakeFileSystem::CreateForWriting(const std::string& path) {
     ThrowOnInjectedFailure(path);
     Path split = Split(path);
-    if (split.Components.empty()) throw EInOutError(ErrorPathNotFound);
-    Entry* parent = Resolve(split, split.Components.size() - 1);
-    if (!parent || !parent->Folder) throw EInOutError(ErrorPathNotFound);
-    Entry* entry = Child(*parent, split.Components.back());
+    Entry& parent = ParentFolder(split);
+    Entry* entry = Child(parent, split.Components.back());
     if (entry && entry->Folder) throw EInOutError(ErrorAccessDenied);
     if (entry && (entry->Writing || entry->Readers > 0)) throw EInOutError(ErrorSharingViolation);
     if (!entry) entry = AddEntry(path, false);
-    return std::make_unique<FakeSink>(parent->Children[UpperAscii(entry->Name)]);
+    return std::make_unique<FakeSink>(parent.Children[UpperAscii(entry->Name)]);
 }
 
 SearchHandle FakeFileSystem::FindFirstFileA(const std::string& path, FindData* found) {

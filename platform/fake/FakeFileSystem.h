@@ -66,6 +66,8 @@ private:
     Entry* Root(const std::string& drive) const;
     Entry* Resolve(const Path& path, std::size_t depth) const;
     Entry* Resolve(const std::string& path) const;
+    // The folder to hold the last component of path; error 3 when there is none.
+    Entry& ParentFolder(const Path& split) const;
     Entry* AddEntry(const std::string& path, bool folder);
     void ThrowOnInjectedFailure(const std::string& path);
 

@@ -9,10 +9,6 @@
 
 namespace {
 
-const std::string StartKey = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
-const std::string ExitKey = "AppEvents\\Schemes\\Apps\\.Default\\SystemExit\\.Current";
-const std::string DesktopKey = "Control Panel\\desktop";
-const std::string SystemIni = "C:\\WINDOWS\\SYSTEM.INI";
 const std::string ErrorCaption = "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ";
 
 // A Windows NT desktop with candidate files in their folders and the settings beside the changer.

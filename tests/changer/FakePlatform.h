@@ -1,12 +1,20 @@
 #pragma once
 // Every port of the changer as an in-memory fake, wired together.
 
+#include <string>
+
 #include "changer/Platform.h"
 #include "platform/fake/FakeErrorBox.h"
 #include "platform/fake/FakeFileSystem.h"
 #include "platform/fake/FakeProfileFile.h"
 #include "platform/fake/FakeRegistry.h"
 #include "platform/fake/FakeSystemInfo.h"
+
+// Where the changer keeps what it changes.
+inline const std::string StartKey = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
+inline const std::string ExitKey = "AppEvents\\Schemes\\Apps\\.Default\\SystemExit\\.Current";
+inline const std::string DesktopKey = "Control Panel\\desktop";
+inline const std::string SystemIni = "C:\\WINDOWS\\SYSTEM.INI";
 
 struct FakePlatform {
     FakeFileSystem Files;
