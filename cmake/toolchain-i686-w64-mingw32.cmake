@@ -1,11 +1,11 @@
 # Cross build for Windows (i686) with Debian's mingw-w64; tests run under Wine.
-# The posix thread model gives the C++ library its std::mutex (GoogleTest needs it);
-# with the static runtime the programs still need no DLL of their own.
+# The win32 thread model: the posix one links a threads library that calls
+# Windows functions of Vista and later, which the programs' targets lack.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-win32)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
