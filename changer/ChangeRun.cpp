@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "changer/DesktopStore.h"
 #include "changer/LoadSettings.h"
@@ -38,8 +39,7 @@ public:
         windowsDir_ = Directory(&SystemInfo::GetWindowsDirectoryA, platform_.System);
         systemDir_ = Directory(&SystemInfo::GetSystemDirectoryA, platform_.System);
         lists_ = LoadSettings(platform_);
-        RandomGenerator random(ClockSeed(platform_.System));
-        random_ = &random;
+        random_.emplace(ClockSeed(platform_.System));  // seeded once the settings are read
 
         for (Category sound : {Category::StartSound, Category::ExitSound}) {
             if (lists_[sound].empty()) continue;
@@ -96,7 +96,7 @@ private:
     DesktopStore store_;
     SelectionLists lists_;
     std::string windowsDir_, systemDir_;
-    RandomGenerator* random_ = nullptr;
+    std::optional<RandomGenerator> random_;
 };
 
 }  // namespace

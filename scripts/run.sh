@@ -7,10 +7,5 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 scripts/build.sh i686 x86_64
-
-if [ ! -f build/i686/changer/Shufflo.exe ]; then
-    echo "run.sh: the Windows builds are in build/i686 and build/x86_64;" \
-         "there is no Shufflo.exe to run yet." >&2
-    exit 1
-fi
+echo "== the programs: build/i686 (the target) and build/x86_64"
 scripts/wine-bench.sh scripts/demo-changer.sh build/i686/changer/Shufflo.exe
