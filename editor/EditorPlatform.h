@@ -1,0 +1,10 @@
+#pragma once
+// The operating system as the editor reaches it beyond its windows.
+
+#include "platform/FileSystem.h"
+#include "platform/SystemInfo.h"
+
+struct EditorPlatform {
+    FileSystem& Files;
+    SystemInfo& System;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// Unit main: the editor's main window. Its controls are the editing state:
+// four lists of candidates, the folder labels, and the add buttons' state.
+
+#include <memory>
+#include <string>
+
+#include "editor/EditorPlatform.h"
+#include "ui/StdCtrls.h"
+#include "ui/TForm.h"
+#include "ui/TOpenDialog.h"
+
+class TfmMain : public TForm {
+public:
+    explicit TfmMain(EditorPlatform& platform);
+
+    TGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox5;
+    TLabel *lbFilePath1, *lbFilePath2, *lbFilePath3, *lbFilePath4, *FilePath1, *FilePath3, *FilePath4;
+    TBitBtn *BitBtn1, *BitBtn2;
+    TButton *btShortCut, *btUnInstall;
+    TListBox *ListBox1, *ListBox2, *ListBox3, *ListBox4;
+    TButton *btPlay1, *btAdd1, *btDel1, *btPlay2, *btAdd2, *btDel2;
+    TButton *btPlay3, *btAdd3, *btDel3, *btPlay4, *btAdd4, *btDel4;
+    std::unique_ptr<TOpenDialog> OpenDlg1, OpenDlg3, OpenDlg4;
+
+    void FormShow(TControl& sender);
+    void btQuitClick(TControl& sender);
+
+    // The folder of the running program, with its final "\"; set at the first show.
+    std::string ProgramFolder;
+    bool SettingsLoaded = false;
+
+private:
+    // True when folder + "\" + name exists; else shows the not-found box and gives false.
+    bool CheckFile(const std::string& folder, const std::string& name);
+    void LoadSettings();
+
+    EditorPlatform& platform_;
+};
+
+// The window's font: "ＭＳ Ｐゴシック", 15 pixels.
+FontSpec MainFont();

@@ -1,0 +1,37 @@
+#pragma once
+// The editor on the headless backend over fake files and system: a test
+// lays out the disk, starts the program and plays the user.
+
+#include <memory>
+
+#include "editor/Disp.h"
+#include "editor/Main.h"
+#include "platform/fake/FakeFileSystem.h"
+#include "platform/fake/FakeSystemInfo.h"
+#include "ui/TApplication.h"
+#include "ui/headless/HeadlessBackend.h"
+
+struct EditorBench {
+    EditorBench() {
+        System.ModuleFileName = "C:\\Shufflo\\Utility.exe";
+        System.WindowsDirectory = "C:\\WINDOWS";
+        System.SystemDirectory = "C:\\WINDOWS\\SYSTEM32";
+        Files.AddFolder("C:\\Shufflo");
+    }
+
+    // The program's start: title, main window, preview window, message loop.
+    void Start() {
+        App.Title = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";
+        Main = std::make_unique<TfmMain>(Ports);
+        Disp = std::make_unique<TfmDisp>();
+        App.Run();
+    }
+
+    FakeFileSystem Files;
+    FakeSystemInfo System;
+    EditorPlatform Ports{Files, System};
+    HeadlessBackend Ui;
+    TApplication App{Ui};
+    std::unique_ptr<TfmMain> Main;
+    std::unique_ptr<TfmDisp> Disp;
+};

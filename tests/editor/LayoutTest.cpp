@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "EditorBench.h"
+
+namespace {
+
+// The window as designed: every control at its place, with its caption and tab order.
+struct ControlRow {
+    const char* name;
+    const char* parent;  // "" for the window itself
+    ControlKind kind;
+    int left, top, width, height;
+    const char* caption;  // null: none to check
+    int tabOrder;
+};
+
+const ControlRow layout[] = {
+    {"GroupBox1", "", ControlKind::GroupBox, 7, 4, 258, 158, " 起動時のサウンド ", 0},
+    {"GroupBox2", "", ControlKind::GroupBox, 277, 4, 258, 158, " スクリーンセーバー ", 1},
+    {"BitBtn1", "", ControlKind::BitBtnOk, 304, 332, 94, 26, "設定保存", 2},
+    {"BitBtn2", "", ControlKind::BitBtnCancel, 424, 332, 94, 26, "設定破棄", 3},
+    {"btShortCut", "", ControlKind::Button, 8, 332, 120, 26, "自動起動の登録", 4},
+    {"btUnInstall", "", ControlKind::Button, 144, 332, 120, 26, "自動起動の解除", 5},
+    {"GroupBox5", "", ControlKind::GroupBox, 7, 168, 258, 158, " 終了時のサウンド ", 6},
+    {"GroupBox3", "", ControlKind::GroupBox, 277, 168, 258, 158, " 壁　紙 ", 7},
+    {"lbFilePath1", "GroupBox1", ControlKind::Label, 8, 20, 0, 15, "ﾌｧｲﾙの場所：", -1},
+    {"FilePath1", "GroupBox1", ControlKind::Label, 95, 20, 0, 15, nullptr, -1},
+    {"ListBox1", "GroupBox1", ControlKind::ListBox, 10, 40, 238, 82, nullptr, 0},
+    {"btPlay1", "GroupBox1", ControlKind::Button, 16, 126, 64, 24, "再 生", 1},
+    {"btAdd1", "GroupBox1", ControlKind::Button, 96, 126, 64, 24, "追 加", 2},
+    {"btDel1", "GroupBox1", ControlKind::Button, 176, 126, 64, 24, "除 外", 3},
+    {"lbFilePath2", "GroupBox5", ControlKind::Label, 8, 20, 0, 15, "ﾌｧｲﾙの場所： （同上）", -1},
+    {"ListBox2", "GroupBox5", ControlKind::ListBox, 10, 40, 238, 82, nullptr, 0},
+    {"btPlay2", "GroupBox5", ControlKind::Button, 16, 126, 64, 24, "再 生", 1},
+    {"btAdd2", "GroupBox5", ControlKind::Button, 96, 126, 64, 24, "追 加", 2},
+    {"btDel2", "GroupBox5", ControlKind::Button, 176, 126, 64, 24, "除 外", 3},
+    {"lbFilePath3", "GroupBox2", ControlKind::Label, 8, 20, 0, 15, "ﾌｧｲﾙの場所：", -1},
+    {"FilePath3", "GroupBox2", ControlKind::Label, 95, 20, 0, 15, nullptr, -1},
+    {"ListBox3", "GroupBox2", ControlKind::ListBox, 10, 40, 238, 82, nullptr, 0},
+    {"btPlay3", "GroupBox2", ControlKind::Button, 16, 126, 64, 24, "表 示", 1},
+    {"btAdd3", "GroupBox2", ControlKind::Button, 96, 126, 64, 24, "追 加", 2},
+    {"btDel3", "GroupBox2", ControlKind::Button, 176, 126, 64, 24, "除 外", 3},
+    {"lbFilePath4", "GroupBox3", ControlKind::Label, 8, 20, 0, 15, "ﾌｧｲﾙの場所：", -1},
+    {"FilePath4", "GroupBox3", ControlKind::Label, 95, 20, 0, 15, nullptr, -1},
+    {"ListBox4", "GroupBox3", ControlKind::ListBox, 10, 40, 238, 82, nullptr, 0},
+    {"btPlay4", "GroupBox3", ControlKind::Button, 16, 126, 64, 24, "表 示", 1},
+    {"btAdd4", "GroupBox3", ControlKind::Button, 96, 126, 64, 24, "追 加", 2},
+    {"btDel4", "GroupBox3", ControlKind::Button, 176, 126, 64, 24, "除 外", 3},
+};
+
+TEST(MainWindowLayout, EveryControlAsDesigned) {
+    EditorBench bench;
+    bench.Start();
+    TfmMain& main = *bench.Main;
+    EXPECT_EQ(main.Caption(), "サウンド・ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択  Ver 1.10");
+    EXPECT_EQ(main.ClientWidth, 542);
+    EXPECT_EQ(main.ClientHeight, 363);
+    EXPECT_EQ(main.Font.Face, "ＭＳ Ｐゴシック");
+    EXPECT_EQ(main.Font.Height, 15);
+
+    std::map<std::string, TControl*> byName;
+    for (const auto& control : main.Controls()) byName[control->Name] = control.get();
+    EXPECT_EQ(byName.size(), std::size(layout)) << "no control more, none less";
+    for (const ControlRow& row : layout) {
+        ASSERT_TRUE(byName.count(row.name)) << row.name;
+        const TControl& control = *byName[row.name];
+        EXPECT_EQ(control.Kind, row.kind) << row.name;
+        EXPECT_EQ(control.Parent ? control.Parent->Name : "", row.parent) << row.name;
+        EXPECT_EQ(control.Design.Left, row.left) << row.name;
+        EXPECT_EQ(control.Design.Top, row.top) << row.name;
+        EXPECT_EQ(control.Design.Width, row.width) << row.name;
+        EXPECT_EQ(control.Design.Height, row.height) << row.name;
+        EXPECT_EQ(control.TabOrder, row.tabOrder) << row.name;
+        if (row.caption) {
+            EXPECT_EQ(control.Caption(), row.caption) << row.name;
+        }
+    }
+    EXPECT_EQ(main.ListBox1->Tag, 1);
+    EXPECT_EQ(main.btPlay1->Tag, 1);
+    EXPECT_EQ(main.ListBox2->Tag, 2);
+    EXPECT_EQ(main.btPlay2->Tag, 2);
+}
+
+TEST(MainWindowLayout, TheFileDialogs) {
+    EditorBench bench;
+    bench.Start();
+    const TOpenDialog& sounds = *bench.Main->OpenDlg1;
+    EXPECT_EQ(sounds.Title, "追加するWAVEﾌｧｲﾙを選択");
+    EXPECT_EQ(sounds.FilterText, "WAVEﾌｧｲﾙ(*.wav)");
+    EXPECT_EQ(sounds.FilterPattern, "*.wav");
+    EXPECT_EQ(sounds.DefaultExtension, "wav");
+    const TOpenDialog& savers = *bench.Main->OpenDlg3;
+    EXPECT_EQ(savers.Title, "追加するｽｸﾘｰﾝｾｰﾊﾞｰを選択");
+    EXPECT_EQ(savers.FilterText, "ｽｸﾘｰﾝｾｰﾊﾞｰ(*.scr)");
+    EXPECT_EQ(savers.FilterPattern, "*.scr");
+    const TOpenDialog& pictures = *bench.Main->OpenDlg4;
+    EXPECT_EQ(pictures.Title, "追加する壁紙を選択");
+    EXPECT_EQ(pictures.FilterText, "ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp)");
+    EXPECT_EQ(pictures.DefaultExtension, "bmp");
+    EXPECT_TRUE(pictures.PicturePreview);
+    EXPECT_FALSE(sounds.PicturePreview);
+}
+
+TEST(MainWindowLayout, ThePreviewWindowStartsHidden) {
+    EditorBench bench;
+    bench.Start();
+    EXPECT_FALSE(bench.Disp->Visible());
+    EXPECT_EQ(bench.Disp->Caption(), "壁紙の表示");
+    EXPECT_EQ(bench.App.MainForm, bench.Main.get()) << "created first, the main window";
+}
+
+// The exception box adds a full stop after a last character that sorts after ".".
+TEST(ExceptionBox, FullStopRule) {
+    EXPECT_EQ(ExceptionBoxText("abc"), "abc.");
+    EXPECT_EQ(ExceptionBoxText("abc."), "abc.");
+    EXPECT_EQ(ExceptionBoxText("abc)"), "abc)") << "\")\" sorts before \".\"";
+    EXPECT_EQ(ExceptionBoxText(""), "");
+    EXPECT_EQ(ExceptionBoxText("ｴﾗｰ"), "ｴﾗｰ.");
+}
+
+}  // namespace

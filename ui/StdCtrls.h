@@ -1,0 +1,61 @@
+#pragma once
+// The standard controls: group box, label, push button, button with a
+// stock glyph, list box. Each is made on its form's backend.
+
+#include <string>
+
+#include "ui/TControl.h"
+
+// A control whose window the backend makes from its kind and caption.
+class TCaptioned : public TControl {
+public:
+    TCaptioned(TForm* owner, TControl* parent, ControlKind kind, std::string name, Bounds bounds,
+               const std::string& caption);
+};
+
+class TGroupBox : public TCaptioned {
+public:
+    TGroupBox(TForm* owner, TControl* parent, std::string name, Bounds bounds, const std::string& caption)
+        : TCaptioned(owner, parent, ControlKind::GroupBox, std::move(name), bounds, caption) {}
+};
+
+// A label as wide as its text.
+class TLabel : public TCaptioned {
+public:
+    TLabel(TForm* owner, TControl* parent, std::string name, Bounds bounds, const std::string& caption)
+        : TCaptioned(owner, parent, ControlKind::Label, std::move(name), bounds, caption) {}
+};
+
+class TButton : public TCaptioned {
+public:
+    TButton(TForm* owner, TControl* parent, std::string name, Bounds bounds, const std::string& caption)
+        : TCaptioned(owner, parent, ControlKind::Button, std::move(name), bounds, caption) {}
+};
+
+// A button with the stock check-mark glyph (the form's default button, Enter)
+// or cross glyph (the cancel button, Esc).
+class TBitBtn : public TCaptioned {
+public:
+    enum class Kind { Ok, Cancel };
+    TBitBtn(TForm* owner, TControl* parent, std::string name, Bounds bounds, const std::string& caption, Kind kind)
+        : TCaptioned(owner, parent, kind == Kind::Ok ? ControlKind::BitBtnOk : ControlKind::BitBtnCancel,
+                     std::move(name), bounds, caption) {}
+};
+
+// A single-selection, unsorted list of texts.
+class TListBox : public TControl {
+public:
+    TListBox(TForm* owner, TControl* parent, std::string name, Bounds bounds);
+
+    int Count() const { return list_->Count(); }
+    std::string Item(int index) const { return list_->Item(index); }
+    void Add(const std::string& item) { list_->Add(item); }
+    void Delete(int index) { list_->Delete(index); }
+    void Clear() { list_->Clear(); }
+    int ItemIndex() const { return list_->ItemIndex(); }
+    // Selecting an item of an empty list selects nothing.
+    void SetItemIndex(int index) { list_->SetItemIndex(index < Count() ? index : -1); }
+
+private:
+    ListBoxPeer* list_;  // owned as the control's peer
+};

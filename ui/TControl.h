@@ -1,0 +1,53 @@
+#pragma once
+// The base of every component: design bounds at 96 dpi relative to its
+// parent, tab order, tag, caption and enabled state kept by its peer, and
+// the click events the user raises.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/Peers.h"
+
+class TForm;
+
+struct Bounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;  // Width 0 for a label: as wide as its text
+};
+
+enum class ControlKind { Form, GroupBox, Label, Button, BitBtnOk, BitBtnCancel, ListBox, Image };
+
+class TControl {
+public:
+    using Event = std::function<void(TControl& sender)>;
+
+    TControl(TForm* owner, TControl* parent, ControlKind kind, std::string name, Bounds bounds);
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    std::string Caption() const { return peer_->Text(); }
+    void SetCaption(const std::string& caption) { peer_->SetText(caption); }
+    bool Enabled() const { return peer_->Enabled(); }
+    void SetEnabled(bool enabled) { peer_->SetEnabled(enabled); }
+
+    // What the user does; the handler runs under the application's exception box.
+    void Click();
+    void DblClick();
+
+    TForm* Owner;
+    TControl* Parent;
+    const ControlKind Kind;
+    const std::string Name;
+    const Bounds Design;
+    int Tag = 0;
+    int TabOrder = -1;  // -1: not a tab stop
+    Event OnClick, OnDblClick;
+
+protected:
+    void SetPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
+    ControlPeer& Peer() const { return *peer_; }
+
+private:
+    std::unique_ptr<ControlPeer> peer_;
+};

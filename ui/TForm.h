@@ -1,0 +1,43 @@
+#pragma once
+// A window with a fixed dialog frame, the system menu and the close button,
+// laid out for 96 dpi, centred on the screen. It owns its controls.
+
+#include <memory>
+#include <vector>
+
+#include "ui/Backend.h"
+#include "ui/TControl.h"
+
+struct FontSpec {
+    std::string Face;
+    int Height = 15;  // character height in pixels at 96 dpi
+};
+
+class TForm : public TControl {
+public:
+    // ClientWidth/Height at 96 dpi.
+    TForm(std::string name, std::string caption, int clientWidth, int clientHeight, FontSpec font);
+    ~TForm() override;
+
+    void Show();  // the show event, then visible
+    bool Visible() const { return formPeer_->Visible(); }
+    void Close() { formPeer_->Close(); }
+
+    // Creates a control owned by the form; parent null for a control of the form itself.
+    template <typename Control, typename... Args> Control* Add(Args&&... args) {
+        auto control = std::make_unique<Control>(this, std::forward<Args>(args)...);
+        Control* raw = control.get();
+        controls_.push_back(std::move(control));
+        return raw;
+    }
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+
+    const int ClientWidth, ClientHeight;
+    const FontSpec Font;
+    const std::string InitialCaption;
+    Event OnShow;
+
+private:
+    FormPeer* formPeer_;  // owned as the control's peer
+    std::vector<std::unique_ptr<TControl>> controls_;
+};

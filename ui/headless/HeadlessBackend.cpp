@@ -1,0 +1,95 @@
+#include "ui/headless/HeadlessBackend.h"
+
+#include <algorithm>
+
+#include "ui/StdCtrls.h"
+#include "ui/TForm.h"
+
+namespace {
+
+template <typename Base> class MemoryPeer : public Base {
+public:
+    explicit MemoryPeer(std::string text) : text_(std::move(text)) {}
+    void SetText(const std::string& text) override { text_ = text; }
+    std::string Text() const override { return text_; }
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    bool Enabled() const override { return enabled_; }
+
+private:
+    std::string text_;
+    bool enabled_ = true;
+};
+
+class MemoryList : public MemoryPeer<ListBoxPeer> {
+public:
+    MemoryList() : MemoryPeer("") {}
+    int Count() const override { return static_cast<int>(items_.size()); }
+    std::string Item(int index) const override { return items_.at(static_cast<std::size_t>(index)); }
+    void Add(const std::string& item) override { items_.push_back(item); }
+    void Delete(int index) override {
+        items_.erase(items_.begin() + index);
+        selected_ = -1;
+    }
+    void Clear() override {
+        items_.clear();
+        selected_ = -1;
+    }
+    int ItemIndex() const override { return selected_; }
+    void SetItemIndex(int index) override { selected_ = index >= 0 && index < Count() ? index : -1; }
+
+private:
+    std::vector<std::string> items_;
+    int selected_ = -1;
+};
+
+class MemoryForm : public MemoryPeer<FormPeer> {
+public:
+    explicit MemoryForm(std::string caption) : MemoryPeer(std::move(caption)) {}
+    void Show() override { visible_ = true; }
+    bool Visible() const override { return visible_; }
+    void Close() override { visible_ = false; }
+
+private:
+    bool visible_ = false;
+};
+
+TControl* FindKind(TForm& form, ControlKind kind) {
+    for (const auto& control : form.Controls())
+        if (control->Kind == kind) return control.get();
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<FormPeer> HeadlessBackend::CreateForm(TForm& form) {
+    return std::make_unique<MemoryForm>(form.InitialCaption);
+}
+
+std::unique_ptr<ControlPeer> HeadlessBackend::CreateControl(TControl&, const std::string& caption) {
+    return std::make_unique<MemoryPeer<ControlPeer>>(caption);
+}
+
+std::unique_ptr<ListBoxPeer> HeadlessBackend::CreateListBox(TListBox&) { return std::make_unique<MemoryList>(); }
+
+ModalResult HeadlessBackend::MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) {
+    Dialogs.push_back({DialogCaption(kind), text, buttons});
+    if (Answers.empty()) return ModalResult::Ok;
+    ModalResult answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+void HeadlessBackend::ShowException(const std::string& title, const std::string& text) {
+    ExceptionCaption = title;
+    ExceptionBoxes.push_back(text);
+}
+
+void HeadlessBackend::Run(TForm& mainForm) { mainForm.Show(); }
+
+void PressEnter(TForm& form) {
+    if (TControl* button = FindKind(form, ControlKind::BitBtnOk)) button->Click();
+}
+
+void PressEscape(TForm& form) {
+    if (TControl* button = FindKind(form, ControlKind::BitBtnCancel)) button->Click();
+}
