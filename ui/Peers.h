@@ -13,7 +13,7 @@ public:
     virtual bool Enabled() const = 0;
 };
 
-class ListBoxPeer : public ControlPeer {
+class ListBoxPeer : public virtual ControlPeer {
 public:
     virtual int Count() const = 0;
     virtual std::string Item(int index) const = 0;
@@ -25,7 +25,7 @@ public:
     virtual void SetItemIndex(int index) = 0;
 };
 
-class FormPeer : public ControlPeer {
+class FormPeer : public virtual ControlPeer {
 public:
     // Makes the window visible (after its show event) and keeps it until Close.
     virtual void Show() = 0;

@@ -1,0 +1,29 @@
+// Utility: the editor of the candidate lists, in one window.
+
+#include <windows.h>
+#include <objbase.h>
+
+#include "editor/Disp.h"
+#include "editor/Main.h"
+#include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32SystemInfo.h"
+#include "ui/TApplication.h"
+#include "ui/win32/Win32Backend.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // The start-up shortcut talks to the shell over COM on this thread.
+    HRESULT com = CoInitialize(nullptr);
+    {
+        Win32FileSystem files;
+        Win32SystemInfo system;
+        EditorPlatform platform{files, system};
+        Win32Backend backend(instance);
+        TApplication application(backend);
+        application.Title = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";
+        TfmMain fmMain(platform);
+        TfmDisp fmDisp;
+        application.Run();
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    return 0;
+}

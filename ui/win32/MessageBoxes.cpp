@@ -1,0 +1,60 @@
+#include "ui/win32/MessageBoxes.h"
+
+#include <cstring>
+
+namespace {
+
+HHOOK hook = nullptr;
+
+// Catches the box as it is about to show: renames its buttons and centres it.
+LRESULT CALLBACK OnActivate(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(wParam);
+        char windowClass[16] = {};
+        GetClassNameA(box, windowClass, sizeof windowClass);
+        if (std::strcmp(windowClass, "#32770") == 0) {
+            SetDlgItemTextA(box, IDOK, OkText);
+            SetDlgItemTextA(box, IDCANCEL, CancelText);
+            RECT outer;
+            GetWindowRect(box, &outer);
+            int width = outer.right - outer.left, height = outer.bottom - outer.top;
+            SetWindowPos(box, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            UnhookWindowsHookEx(hook);
+            hook = nullptr;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+int Show(HWND owner, const std::string& text, const std::string& caption, UINT flags) {
+    hook = SetWindowsHookExA(WH_CBT, OnActivate, nullptr, GetCurrentThreadId());
+    int answer = MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
+    if (hook) {
+        UnhookWindowsHookEx(hook);
+        hook = nullptr;
+    }
+    return answer;
+}
+
+UINT IconOf(DialogKind kind) {
+    switch (kind) {
+    case DialogKind::Warning: return MB_ICONWARNING;
+    case DialogKind::Error: return MB_ICONERROR;
+    case DialogKind::Information: return MB_ICONINFORMATION;
+    }
+    return 0;
+}
+
+}  // namespace
+
+ModalResult ShowMessageBox(HWND owner, const std::string& text, DialogKind kind, DialogButtons buttons) {
+    UINT flags = IconOf(kind) | MB_DEFBUTTON1 | (buttons == DialogButtons::OkCancel ? MB_OKCANCEL : MB_OK);
+    int answer = Show(owner, text, DialogCaption(kind), flags);
+    return answer == IDOK ? ModalResult::Ok : ModalResult::Cancel;
+}
+
+void ShowExceptionBox(HWND owner, const std::string& title, const std::string& text) {
+    Show(owner, text, title, MB_OK | MB_ICONERROR);
+}

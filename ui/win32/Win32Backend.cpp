@@ -1,0 +1,273 @@
+#include "ui/win32/Win32Backend.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "ui/StdCtrls.h"
+#include "ui/TApplication.h"
+#include "ui/TForm.h"
+#include "ui/win32/Glyphs.h"
+#include "ui/win32/MessageBoxes.h"
+
+struct Win32Backend::FormWindow {
+    explicit FormWindow(TForm& form) : Form(form) {}
+    TForm& Form;
+    HWND Window = nullptr;
+    HFONT Font = nullptr;
+    bool Placed = false;
+    std::map<int, TControl*> Controls;  // by control id
+    int NextId = 100;
+};
+
+namespace {
+
+// No WS_CLIPCHILDREN: the form paints the inside of its group boxes.
+const DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+const DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+
+int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+// A control's place in its form's client area: its design bounds plus its parents' offsets.
+POINT DesignOrigin(const TControl& control) {
+    POINT origin = {control.Design.Left, control.Design.Top};
+    for (const TControl* parent = control.Parent; parent; parent = parent->Parent) {
+        origin.x += parent->Design.Left;
+        origin.y += parent->Design.Top;
+    }
+    return origin;
+}
+
+class WindowPeer : public virtual ControlPeer {
+public:
+    explicit WindowPeer(HWND window) : window_(window) {}
+    ~WindowPeer() override { DestroyWindow(window_); }
+
+    void SetText(const std::string& text) override { SetWindowTextA(window_, text.c_str()); }
+    std::string Text() const override {
+        std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(window_)) + 1);
+        int length = GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
+        return std::string(text.data(), static_cast<std::size_t>(length));
+    }
+    void SetEnabled(bool enabled) override { EnableWindow(window_, enabled); }
+    bool Enabled() const override { return IsWindowEnabled(window_) != FALSE; }
+
+protected:
+    HWND window_;
+};
+
+// A label stays as wide as its text.
+class LabelPeer : public WindowPeer {
+public:
+    LabelPeer(HWND window, HFONT font, int height) : WindowPeer(window), font_(font), height_(height) { Fit(); }
+    void SetText(const std::string& text) override {
+        WindowPeer::SetText(text);
+        Fit();
+    }
+
+private:
+    void Fit() {
+        std::string text = Text();
+        HDC dc = GetDC(window_);
+        HGDIOBJ old = SelectObject(dc, font_);
+        SIZE size = {0, 0};
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(window_, dc);
+        SetWindowPos(window_, nullptr, 0, 0, size.cx, height_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    HFONT font_;
+    int height_;
+};
+
+class ListPeer : public WindowPeer, public ListBoxPeer {
+public:
+    explicit ListPeer(HWND window) : WindowPeer(window) {}
+
+    int Count() const override { return static_cast<int>(SendMessageA(window_, LB_GETCOUNT, 0, 0)); }
+    std::string Item(int index) const override {
+        LRESULT length = SendMessageA(window_, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+        if (length == LB_ERR) return "";
+        std::vector<char> text(static_cast<std::size_t>(length) + 1);
+        SendMessageA(window_, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+        return std::string(text.data(), static_cast<std::size_t>(length));
+    }
+    void Add(const std::string& item) override {
+        SendMessageA(window_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    void Delete(int index) override { SendMessageA(window_, LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+    void Clear() override { SendMessageA(window_, LB_RESETCONTENT, 0, 0); }
+    int ItemIndex() const override { return static_cast<int>(SendMessageA(window_, LB_GETCURSEL, 0, 0)); }
+    void SetItemIndex(int index) override { SendMessageA(window_, LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+};
+
+}  // namespace
+
+class Win32FormPeer : public WindowPeer, public FormPeer {
+public:
+    Win32FormPeer(Win32Backend& backend, std::unique_ptr<Win32Backend::FormWindow> form)
+        : WindowPeer(form->Window), backend_(backend), form_(std::move(form)) {}
+    ~Win32FormPeer() override {
+        backend_.Forget(form_->Form);
+        DeleteObject(form_->Font);
+    }
+
+    void Show() override {
+        HWND window = form_->Window;
+        // Sized by its client area and centred on the screen, on every show.
+        RECT outer = {0, 0, backend_.Scale(form_->Form.ClientWidth), backend_.Scale(form_->Form.ClientHeight)};
+        AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
+        int width = outer.right - outer.left, height = outer.bottom - outer.top;
+        SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        ShowWindow(window, SW_SHOWNORMAL);
+        if (!form_->Placed) {
+            form_->Placed = true;
+            if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) SetFocus(first);
+        }
+        UpdateWindow(window);
+    }
+    bool Visible() const override { return IsWindowVisible(form_->Window) != FALSE; }
+    void Close() override {
+        ShowWindow(form_->Window, SW_HIDE);
+        if (&form_->Form == Application().MainForm) PostQuitMessage(0);
+    }
+
+private:
+    Win32Backend& backend_;
+    std::unique_ptr<Win32Backend::FormWindow> form_;
+};
+
+namespace {
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<Win32Backend::FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!form) return DefWindowProcA(window, message, wParam, lParam);
+    switch (message) {
+    case WM_COMMAND: {
+        auto found = form->Controls.find(LOWORD(wParam));
+        if (found == form->Controls.end()) break;
+        WORD code = HIWORD(wParam);
+        if (code == BN_CLICKED || code == STN_CLICKED) found->second->Click();
+        else if (code == LBN_DBLCLK) found->second->DblClick();
+        return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+        // Labels on the face of the window, as the window itself.
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    case DM_GETDEFID:
+        return form->Controls.count(IDOK) ? MAKELRESULT(IDOK, DC_HASDEFID) : 0;
+    case WM_CLOSE:
+        form->Form.Close();
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance), dpi_(ScreenDpi()) {
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+Win32Backend::~Win32Backend() = default;
+
+Win32Backend::FormWindow& Win32Backend::WindowOf(TForm& form) { return *forms_.at(&form); }
+
+void Win32Backend::Forget(TForm& form) { forms_.erase(&form); }
+
+std::unique_ptr<FormPeer> Win32Backend::CreateForm(TForm& form) {
+    // One window class per form, named as the form's class ("TfmMain").
+    std::string className = "T" + form.Name;
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = FormProc;
+    windowClass.hInstance = instance_;
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.hIcon = LoadIcon(instance_, MAKEINTRESOURCE(1));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className.c_str();
+    RegisterClassA(&windowClass);
+
+    auto window = std::make_unique<FormWindow>(form);
+    forms_[&form] = window.get();
+    window->Window = CreateWindowExA(FormExStyle, className.c_str(), form.InitialCaption.c_str(), FormStyle,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance_, nullptr);
+    SetWindowLongPtrA(window->Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
+    window->Font = CreateFontA(-Scale(form.Font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                               form.Font.Face.c_str());
+    SendMessageA(window->Window, WM_SETFONT, reinterpret_cast<WPARAM>(window->Font), FALSE);
+    return std::make_unique<Win32FormPeer>(*this, std::move(window));
+}
+
+HWND Win32Backend::MakeChild(TControl& control, const char* windowClass, DWORD style, DWORD extendedStyle,
+                             const std::string& text, int id) {
+    FormWindow& form = WindowOf(*control.Owner);
+    POINT origin = DesignOrigin(control);
+    HWND child = CreateWindowExA(extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
+                                 Scale(origin.x), Scale(origin.y), Scale(control.Design.Width),
+                                 Scale(control.Design.Height), form.Window,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font), FALSE);
+    form.Controls[id] = &control;
+    return child;
+}
+
+std::unique_ptr<ControlPeer> Win32Backend::CreateControl(TControl& control, const std::string& caption) {
+    FormWindow& form = WindowOf(*control.Owner);
+    switch (control.Kind) {
+    case ControlKind::GroupBox:
+        return std::make_unique<WindowPeer>(MakeChild(control, "BUTTON", BS_GROUPBOX, 0, caption, form.NextId++));
+    case ControlKind::Label:
+        return std::make_unique<LabelPeer>(MakeChild(control, "STATIC", SS_LEFT | SS_NOPREFIX, 0, caption, form.NextId++),
+                                           form.Font, Scale(control.Design.Height));
+    case ControlKind::BitBtnOk:
+    case ControlKind::BitBtnCancel: {
+        bool ok = control.Kind == ControlKind::BitBtnOk;
+        HWND button = MakeChild(control, "BUTTON", WS_TABSTOP | (ok ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0, caption,
+                                ok ? IDOK : IDCANCEL);
+        SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(MakeGlyph(ok ? Glyph::Check : Glyph::Cross)));
+        return std::make_unique<WindowPeer>(button);
+    }
+    case ControlKind::Image:
+        return std::make_unique<WindowPeer>(MakeChild(control, "STATIC", SS_NOTIFY, 0, caption, form.NextId++));
+    default:
+        return std::make_unique<WindowPeer>(
+            MakeChild(control, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, caption, form.NextId++));
+    }
+}
+
+std::unique_ptr<ListBoxPeer> Win32Backend::CreateListBox(TListBox& list) {
+    FormWindow& form = WindowOf(*list.Owner);
+    return std::make_unique<ListPeer>(MakeChild(list, "LISTBOX",
+                                                WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE,
+                                                "", form.NextId++));
+}
+
+ModalResult Win32Backend::MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) {
+    return ShowMessageBox(GetActiveWindow(), text, kind, buttons);
+}
+
+void Win32Backend::ShowException(const std::string& title, const std::string& text) {
+    ShowExceptionBox(GetActiveWindow(), title, text);
+}
+
+void Win32Backend::Run(TForm& mainForm) {
+    mainForm.Show();
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        HWND root = GetAncestor(message.hwnd, GA_ROOT);
+        if (root && IsDialogMessageA(root, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    for (auto& form : forms_) SetWindowLongPtrA(form.second->Window, GWLP_USERDATA, 0);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Components as real windows and controls. All controls of a form are
+// children of the form's window, created in tab order, placed at their
+// design bounds scaled to the screen's density; the message loop gives the
+// forms the keys of a dialog (Tab, Enter to the default button, Esc to the
+// cancel button).
+
+#include <windows.h>
+
+#include <map>
+
+#include "ui/Backend.h"
+
+class Win32Backend : public UiBackend {
+public:
+    explicit Win32Backend(HINSTANCE instance);
+    ~Win32Backend() override;
+
+    std::unique_ptr<FormPeer> CreateForm(TForm& form) override;
+    std::unique_ptr<ControlPeer> CreateControl(TControl& control, const std::string& caption) override;
+    std::unique_ptr<ListBoxPeer> CreateListBox(TListBox& list) override;
+    ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) override;
+    void ShowException(const std::string& title, const std::string& text) override;
+    void Run(TForm& mainForm) override;
+
+    // Pixels on this screen for design pixels at 96 dpi.
+    int Scale(int designPixels) const { return MulDiv(designPixels, dpi_, 96); }
+
+    struct FormWindow;  // a form's window, font and controls
+    void Forget(TForm& form);
+
+private:
+    HWND MakeChild(TControl& control, const char* windowClass, DWORD style, DWORD extendedStyle,
+                   const std::string& text, int id);
+    FormWindow& WindowOf(TForm& form);
+
+    HINSTANCE instance_;
+    int dpi_;
+    std::map<TForm*, FormWindow*> forms_;
+};
