@@ -1,0 +1,119 @@
+#include "WindowDriver.h"
+
+#include "common/Cp932.h"
+
+namespace {
+
+std::string ToCodePage932(const wchar_t* text) {
+    int size = WideCharToMultiByte(932, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(932, 0, text, -1, &bytes[0], size, nullptr, nullptr);
+    bytes.resize(bytes.size() - 1);
+    return bytes;
+}
+
+struct Search {
+    DWORD processId;
+    std::string windowClass;
+    HWND found;
+};
+
+BOOL CALLBACK FindWindowOfProcess(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<Search*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !IsWindowVisible(window) || ClassOf(window) != search->windowClass) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+// The wide call: the ANSI one marshals text oddly between processes under Wine.
+std::string WindowText(HWND window) {
+    int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(window, &text[0], length + 1);
+    return ToCodePage932(text.c_str());
+}
+
+std::string ClassOf(HWND window) {
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+RunningProgram::RunningProgram(const std::string& path) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    std::string folder = ExtractFilePath(path);
+    std::string commandLine = "\"" + path + "\"";
+    if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &process_))
+        process_ = {};
+}
+
+RunningProgram::~RunningProgram() {
+    if (!Started()) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND RunningProgram::WaitForWindow(const std::string& windowClass, DWORD timeoutMs) const {
+    for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
+        Search search = {process_.dwProcessId, windowClass, nullptr};
+        EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&search));
+        if (search.found) {
+            Sleep(100);  // let it finish laying itself out
+            return search.found;
+        }
+        if (WaitForSingleObject(process_.hProcess, 20) == WAIT_OBJECT_0) return nullptr;
+    }
+    return nullptr;
+}
+
+DWORD RunningProgram::WaitForExit(DWORD timeoutMs) const {
+    WaitForSingleObject(process_.hProcess, timeoutMs);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+std::vector<ChildInfo> ChildrenOf(HWND window) {
+    std::vector<ChildInfo> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        ChildInfo info = {child, ClassOf(child), WindowText(child), {}, IsWindowEnabled(child) != FALSE,
+                          (GetWindowLongA(child, GWL_STYLE) & WS_TABSTOP) != 0};
+        GetWindowRect(child, &info.Bounds);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&info.Bounds), 2);
+        children.push_back(info);
+    }
+    return children;
+}
+
+std::vector<std::string> ListItems(HWND list) {
+    std::vector<std::string> items;
+    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
+        items.push_back(ToCodePage932(text.c_str()));
+    }
+    return items;
+}
+
+BoxSeen AnswerBox(HWND box, const std::string& button) {
+    BoxSeen seen;
+    seen.Caption = WindowText(box);
+    HWND press = nullptr;
+    for (const ChildInfo& child : ChildrenOf(box)) {
+        if (child.Class == "Static" && GetDlgCtrlID(child.Window) == 0xFFFF) seen.Text = child.Text;
+        if (child.Class != "Button") continue;
+        seen.Buttons.push_back(child.Text);
+        if (child.Text == button) press = child.Window;
+    }
+    // Posted, not sent: a click on a modal box must not block the driver.
+    if (press) PostMessageA(press, BM_CLICK, 0, 0);
+    return seen;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Drives a Windows program from outside, as a user and an inspector would:
+// starts it, finds its windows, reads their controls, answers its message
+// boxes, waits for its end. Texts come as code page 932 bytes.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The text of a window of any process.
+std::string WindowText(HWND window);
+std::string ClassOf(HWND window);
+
+struct ChildInfo {
+    HWND Window;
+    std::string Class, Text;
+    RECT Bounds;  // in the parent's client coordinates
+    bool Enabled, TabStop;
+};
+
+struct BoxSeen {
+    std::string Caption, Text;
+    std::vector<std::string> Buttons;  // their texts, in window order
+};
+
+class RunningProgram {
+public:
+    // Starts path with its folder as the working folder; Started() tells whether it did.
+    explicit RunningProgram(const std::string& path);
+    ~RunningProgram();  // ends the program if it still runs
+
+    bool Started() const { return process_.hProcess != nullptr; }
+    // A visible top-level window of the program of that class ("#32770" for a message box).
+    HWND WaitForWindow(const std::string& windowClass, DWORD timeoutMs = 15000) const;
+    // Waits for the end; the exit code, or STILL_ACTIVE after the time allowed.
+    DWORD WaitForExit(DWORD timeoutMs = 15000) const;
+
+private:
+    PROCESS_INFORMATION process_ = {};
+};
+
+std::vector<ChildInfo> ChildrenOf(HWND window);
+std::vector<std::string> ListItems(HWND list);
+// Reads a message box and presses the button with that text.
+BoxSeen AnswerBox(HWND box, const std::string& button);
