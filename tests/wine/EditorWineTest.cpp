@@ -298,6 +298,39 @@ TEST_F(EditorOnWine, EscapeClosesWithoutSavingAlsoFromAList) {
     EXPECT_EQ(std::string(bytes, count), before) << "nothing saved";
 }
 
+// At 144 dpi the whole layout grows by half: the program declares itself
+// aware of the density and scales its design.
+TEST_F(EditorOnWine, TheLayoutScalesWithTheScreensDensity) {
+    HKEY desktop;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_ALL_ACCESS, &desktop), ERROR_SUCCESS);
+    DWORD dpi = 144;
+    RegSetValueExA(desktop, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    RunningProgram program(Program());
+    HWND window = program.WaitForWindow("TfmMain");
+    RegDeleteValueA(desktop, "LogPixels");
+    RegCloseKey(desktop);
+    ASSERT_TRUE(window);
+
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, MulDiv(542, 144, 96));
+    EXPECT_EQ(client.bottom, MulDiv(363, 144, 96));
+    std::vector<ChildInfo> children = ChildrenOf(window);
+    EXPECT_EQ(children.size(), std::size(controls));
+    for (const Expected& expected : controls) {
+        bool found = false;
+        for (const ChildInfo& child : children) {
+            found = found || (child.Bounds.left == MulDiv(expected.left, 144, 96) &&
+                              child.Bounds.top == MulDiv(expected.top, 144, 96) &&
+                              child.Bounds.bottom - child.Bounds.top == MulDiv(expected.height, 144, 96) &&
+                              (!expected.width || child.Bounds.right - child.Bounds.left == MulDiv(expected.width, 144, 96)));
+        }
+        EXPECT_TRUE(found) << expected.name << " scaled to 144 dpi";
+    }
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
