@@ -34,9 +34,9 @@ scripts/wine-bench.sh sh -c '
     ctest --test-dir build/x86_64 --output-on-failure'
 
 echo "== screenshots of the editor (build/artifacts)"
-for dpi in 96 144; do
-    scripts/wine-bench.sh scripts/screenshot-editor.sh build/i686/editor/Utility.exe $dpi \
-        build/artifacts/main-window-${dpi}dpi.png
-done
+scripts/wine-bench.sh sh -c '
+    for dpi in 96 144; do
+        scripts/screenshot-editor.sh build/i686/editor/Utility.exe $dpi build/artifacts/main-window-${dpi}dpi.png
+    done'
 
 echo "== all tests passed"

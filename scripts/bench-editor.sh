@@ -1,0 +1,16 @@
+#!/bin/sh
+# The editor's start: time from process start to the main window being
+# visible, against a program that opens one empty window, in turns in one
+# warm Wine prefix. Usage: scripts/bench-editor.sh [ARCH] [RUNS]
+set -eu
+cd "$(dirname "$0")/.."
+arch=${1:-i686}
+runs=${2:-20}
+scripts/build.sh "$arch" >/dev/null
+exec scripts/wine-bench.sh sh -c '
+    dir=build/'"$arch"'
+    mkdir -p "$WINEPREFIX/drive_c/Bench"
+    cp "$dir/editor/Utility.exe" "$dir/tests/bench/minimal_window.exe" "$WINEPREFIX/drive_c/Bench/"
+    wine "$dir/tests/bench/startup_timer.exe" '"$runs"' \
+        "C:\\Bench\\Utility.exe" TfmMain "C:\\Bench\\minimal_window.exe" MinimalWindow
+'

@@ -1,0 +1,88 @@
+// Times programs from their start until their main window is visible, in
+// turns, and closes each again. Usage:
+//   startup_timer RUNS PROGRAM1 CLASS1 PROGRAM2 CLASS2
+// Prints the median of each and the ratio of the first to the second.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Search {
+    DWORD processId;
+    const char* windowClass;
+    HWND found;
+};
+
+BOOL CALLBACK FindVisible(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<Search*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (owner != search->processId || !IsWindowVisible(window) || std::string(name) != search->windowClass) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// Milliseconds from the start of program to its visible window; negative when it never showed.
+double TimeToWindow(const char* program, const char* windowClass) {
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::string commandLine = std::string("\"") + program + "\"";
+    QueryPerformanceCounter(&start);
+    if (!CreateProcessA(program, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return -1;
+    Search search = {process.dwProcessId, windowClass, nullptr};
+    double elapsed = -1;
+    for (int spin = 0; spin < 200000; ++spin) {
+        EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
+        if (search.found) {
+            QueryPerformanceCounter(&now);
+            elapsed = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+            break;
+        }
+        if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
+        Sleep(0);
+    }
+    if (search.found) PostMessageA(search.found, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return elapsed;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM1 CLASS1 PROGRAM2 CLASS2\n", argv[0]);
+        return 2;
+    }
+    int runs = std::atoi(argv[1]);
+    std::vector<double> first, second;
+    TimeToWindow(argv[2], argv[3]);  // warm up
+    TimeToWindow(argv[4], argv[5]);
+    for (int run = 0; run < runs; ++run) {
+        first.push_back(TimeToWindow(argv[2], argv[3]));
+        second.push_back(TimeToWindow(argv[4], argv[5]));
+    }
+    double a = Median(first), b = Median(second);
+    std::printf("%s: median %.1f ms to its visible window\n", argv[2], a);
+    std::printf("%s: median %.1f ms to its visible window\n", argv[4], b);
+    std::printf("ratio %.3f over %d runs each, in turns\n", a / b, runs);
+    return 0;
+}
