@@ -11,6 +11,7 @@
 class TControl;
 class TForm;
 class TListBox;
+class TOpenDialog;
 
 class UiBackend {
 public:
@@ -23,6 +24,8 @@ public:
 
     // A modal message dialog of the editor's own; what the user answered.
     virtual ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) = 0;
+    // Runs a file dialog; fills its FileName and gives true when the user chose a file.
+    virtual bool ExecuteOpenDialog(TOpenDialog& dialog) = 0;
     // The exception box: caption the application title, error icon, OK.
     virtual void ShowException(const std::string& title, const std::string& text) = 0;
 

@@ -16,4 +16,7 @@ public:
     const bool PicturePreview;
     std::string InitialDir;
     std::string FileName;  // the file chosen by the last Execute
+
+    // Runs the dialog modally; false when the user cancelled.
+    bool Execute();
 };

@@ -4,6 +4,7 @@
 
 #include "ui/StdCtrls.h"
 #include "ui/TForm.h"
+#include "ui/TOpenDialog.h"
 
 namespace {
 
@@ -77,6 +78,16 @@ ModalResult HeadlessBackend::MessageDlg(const std::string& text, DialogKind kind
     ModalResult answer = Answers.front();
     Answers.pop_front();
     return answer;
+}
+
+bool HeadlessBackend::ExecuteOpenDialog(TOpenDialog& dialog) {
+    FileDialogs.push_back({dialog.Name, dialog.Title, dialog.InitialDir});
+    if (FileChoices.empty()) return false;
+    std::optional<std::string> choice = FileChoices.front();
+    FileChoices.pop_front();
+    if (!choice) return false;
+    dialog.FileName = *choice;
+    return true;
 }
 
 void HeadlessBackend::ShowException(const std::string& title, const std::string& text) {

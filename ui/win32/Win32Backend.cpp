@@ -7,6 +7,7 @@
 #include "ui/StdCtrls.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
+#include "ui/win32/FileDialogs.h"
 #include "ui/win32/Glyphs.h"
 #include "ui/win32/MessageBoxes.h"
 
@@ -255,6 +256,8 @@ std::unique_ptr<ListBoxPeer> Win32Backend::CreateListBox(TListBox& list) {
 ModalResult Win32Backend::MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) {
     return ShowMessageBox(GetActiveWindow(), text, kind, buttons);
 }
+
+bool Win32Backend::ExecuteOpenDialog(TOpenDialog& dialog) { return RunOpenDialog(GetActiveWindow(), dialog); }
 
 void Win32Backend::ShowException(const std::string& title, const std::string& text) {
     ShowExceptionBox(GetActiveWindow(), title, text);

@@ -20,6 +20,7 @@ public:
     std::unique_ptr<ControlPeer> CreateControl(TControl& control, const std::string& caption) override;
     std::unique_ptr<ListBoxPeer> CreateListBox(TListBox& list) override;
     ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) override;
+    bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowException(const std::string& title, const std::string& text) override;
     void Run(TForm& mainForm) override;
 

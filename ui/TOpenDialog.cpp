@@ -1,0 +1,5 @@
+#include "ui/TOpenDialog.h"
+
+#include "ui/TApplication.h"
+
+bool TOpenDialog::Execute() { return Application().Backend.ExecuteOpenDialog(*this); }
