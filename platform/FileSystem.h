@@ -55,6 +55,17 @@ public:
     // FindClose.
     virtual void FindClose(SearchHandle search) = 0;
 
+    // Opens an existing file for writing, as a writer would, and closes it
+    // again at once, changing nothing: throws EInOutError where a writer could
+    // not open it (another program reads it, it is read-only); no file is no error.
+    virtual void TestWritable(const std::string& path) = 0;
+    // Puts the file from in the place of the file to, as one step where the
+    // system allows it (MoveFileExA, replacing); the Windows 95 family lacks
+    // that call and deletes, then moves. Throws EInOutError.
+    virtual void MoveReplacing(const std::string& from, const std::string& to) = 0;
+    // DeleteFileA: false when nothing was deleted.
+    virtual bool DeleteFileA(const std::string& path) = 0;
+
     // GetShortPathNameA: the length of the short form copied to buffer, the
     // size it needs (NUL included) when buffer is too small, 0 on failure.
     virtual std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) = 0;

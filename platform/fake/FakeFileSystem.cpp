@@ -103,16 +103,25 @@ private:
 
 class FakeSink : public ByteSink {
 public:
-    explicit FakeSink(std::shared_ptr<Entry> entry) : entry_(std::move(entry)) {
+    FakeSink(FakeFileSystem& files, std::string path, std::shared_ptr<Entry> entry)
+        : files_(files), path_(std::move(path)), entry_(std::move(entry)) {
         entry_->Writing = true;
         entry_->Content.clear();
     }
     ~FakeSink() override { entry_->Writing = false; }
 
-    void Write(std::string_view bytes) override { entry_->Content.append(bytes); }
-    void Close() override { entry_->Writing = false; }
+    void Write(std::string_view bytes) override {
+        files_.ThrowOnInjectedFailure(FakeFileSystem::Step::Write, path_);
+        entry_->Content.append(bytes);
+    }
+    void Close() override {
+        entry_->Writing = false;  // closed even when the close reports a failure
+        files_.ThrowOnInjectedFailure(FakeFileSystem::Step::Close, path_);
+    }
 
 private:
+    FakeFileSystem& files_;
+    std::string path_;
     std::shared_ptr<Entry> entry_;
 };
 
@@ -202,10 +211,24 @@ std::optional<std::string> FakeFileSystem::Content(const std::string& path) cons
     return entry->Content;
 }
 
-void FakeFileSystem::FailNextOpen(const std::string& path, int code) { failures_[UpperAscii(path)] = code; }
+void FakeFileSystem::FailNext(Step step, const std::string& path, int code) {
+    failures_[{step, UpperAscii(path)}] = code;
+}
 
-void FakeFileSystem::ThrowOnInjectedFailure(const std::string& path) {
-    auto failure = failures_.find(UpperAscii(path));
+void FakeFileSystem::SetReadOnly(const std::string& path, bool readOnly) {
+    if (Entry* entry = Resolve(path)) entry->ReadOnly = readOnly;
+}
+
+std::vector<std::string> FakeFileSystem::FilesIn(const std::string& folder) const {
+    std::vector<std::string> files;
+    if (const Entry* entry = Resolve(folder))
+        for (const auto& child : entry->Children)
+            if (!child.second->Folder) files.push_back(child.second->Name);
+    return files;
+}
+
+void FakeFileSystem::ThrowOnInjectedFailure(Step step, const std::string& path) {
+    auto failure = failures_.find({step, UpperAscii(path)});
     if (failure == failures_.end()) return;
     int code = failure->second;
     failures_.erase(failure);
@@ -225,7 +248,7 @@ FakeFileSystem::Entry& FakeFileSystem::ParentFolder(const Path& split) const {
 }
 
 std::unique_ptr<ByteSource> FakeFileSystem::OpenForReading(const std::string& path) {
-    ThrowOnInjectedFailure(path);
+    ThrowOnInjectedFailure(Step::Open, path);
     Path split = Split(path);
     Entry& parent = ParentFolder(split);
     Entry* entry = Child(parent, split.Components.back());
@@ -236,14 +259,52 @@ std::unique_ptr<ByteSource> FakeFileSystem::OpenForReading(const std::string& pa
 }
 
 std::unique_ptr<ByteSink> FakeFileSystem::CreateForWriting(const std::string& path) {
-    ThrowOnInjectedFailure(path);
+    ThrowOnInjectedFailure(Step::Open, path);
     Path split = Split(path);
     Entry& parent = ParentFolder(split);
     Entry* entry = Child(parent, split.Components.back());
-    if (entry && entry->Folder) throw EInOutError(ErrorAccessDenied);
+    if (entry && (entry->Folder || entry->ReadOnly)) throw EInOutError(ErrorAccessDenied);
     if (entry && (entry->Writing || entry->Readers > 0)) throw EInOutError(ErrorSharingViolation);
     if (!entry) entry = AddEntry(path, false);
-    return std::make_unique<FakeSink>(parent.Children[UpperAscii(entry->Name)]);
+    return std::make_unique<FakeSink>(*this, path, parent.Children[UpperAscii(entry->Name)]);
+}
+
+void FakeFileSystem::TestWritable(const std::string& path) {
+    ThrowOnInjectedFailure(Step::Open, path);
+    Path split = Split(path);
+    Entry* entry = Child(ParentFolder(split), split.Components.back());
+    if (!entry) return;
+    if (entry->Folder || entry->ReadOnly) throw EInOutError(ErrorAccessDenied);
+    if (entry->Writing || entry->Readers > 0) throw EInOutError(ErrorSharingViolation);
+}
+
+void FakeFileSystem::MoveReplacing(const std::string& from, const std::string& to) {
+    ThrowOnInjectedFailure(Step::Move, to);
+    Path fromSplit = Split(from), toSplit = Split(to);
+    Entry& fromFolder = ParentFolder(fromSplit);
+    Entry* source = Child(fromFolder, fromSplit.Components.back());
+    if (!source || source->Folder) throw EInOutError(ErrorFileNotFound);
+    if (source->Writing || source->Readers > 0) throw EInOutError(ErrorSharingViolation);
+    Entry& toFolder = ParentFolder(toSplit);
+    Entry* target = Child(toFolder, toSplit.Components.back());
+    if (target && (target->Folder || target->ReadOnly)) throw EInOutError(ErrorAccessDenied);
+    if (target && (target->Writing || target->Readers > 0)) throw EInOutError(ErrorAccessDenied);
+    std::shared_ptr<Entry> moved = fromFolder.Children[UpperAscii(source->Name)];
+    fromFolder.Children.erase(UpperAscii(source->Name));
+    std::string name = target ? target->Name : toSplit.Components.back();
+    if (target) toFolder.Children.erase(UpperAscii(target->Name));
+    moved->Name = name;
+    moved->ShortName = MakeShortName(toFolder, name);
+    toFolder.Children[UpperAscii(name)] = moved;
+}
+
+bool FakeFileSystem::DeleteFileA(const std::string& path) {
+    Path split = Split(path);
+    Entry* parent = split.Components.empty() ? nullptr : Resolve(split, split.Components.size() - 1);
+    Entry* entry = parent ? Child(*parent, split.Components.back()) : nullptr;
+    if (!entry || entry->Folder || entry->ReadOnly || entry->Writing || entry->Readers > 0) return false;
+    parent->Children.erase(UpperAscii(entry->Name));
+    return true;
 }
 
 SearchHandle FakeFileSystem::FindFirstFileA(const std::string& path, FindData* found) {

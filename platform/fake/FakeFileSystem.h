@@ -30,8 +30,16 @@ public:
     // The content of a file; nullopt when there is none of that name.
     std::optional<std::string> Content(const std::string& path) const;
 
-    // The next open of path, for reading or writing, fails with code.
-    void FailNextOpen(const std::string& path, int code);
+    // The next step of that kind on path fails with code.
+    enum class Step { Open, Write, Close, Move };
+    void FailNext(Step step, const std::string& path, int code);
+    void FailNextOpen(const std::string& path, int code) { FailNext(Step::Open, path, code); }
+    // Throws the failure set for this step on path, once.
+    void ThrowOnInjectedFailure(Step step, const std::string& path);
+    // A file with the read-only attribute: it opens for reading only.
+    void SetReadOnly(const std::string& path, bool readOnly = true);
+    // The paths of the files in a folder, as spelled, for a test to see what is there.
+    std::vector<std::string> FilesIn(const std::string& folder) const;
     // Reads of files opened from now on return at most this many bytes per call.
     void SetReadChunk(std::size_t bytes) { readChunk_ = bytes; }
     // Searches begun and not yet closed.
@@ -40,6 +48,9 @@ public:
     bool FileExists(const std::string& path) override;
     std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override;
     std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) override;
+    void TestWritable(const std::string& path) override;
+    void MoveReplacing(const std::string& from, const std::string& to) override;
+    bool DeleteFileA(const std::string& path) override;
     SearchHandle FindFirstFileA(const std::string& path, FindData* found) override;
     void FindClose(SearchHandle search) override;
     std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
@@ -53,6 +64,7 @@ public:
         LocalStamp Stamp;
         int Readers = 0;
         bool Writing = false;
+        bool ReadOnly = false;
     };
 
 private:
@@ -69,11 +81,11 @@ private:
     // The folder to hold the last component of path; error 3 when there is none.
     Entry& ParentFolder(const Path& split) const;
     Entry* AddEntry(const std::string& path, bool folder);
-    void ThrowOnInjectedFailure(const std::string& path);
+
 
     std::map<std::string, std::shared_ptr<Entry>> drives_;  // by upper-cased "X:"
     std::string currentFolder_ = "C:\\";
-    std::map<std::string, int> failures_;  // by upper-cased path
+    std::map<std::pair<Step, std::string>, int> failures_;  // by step and upper-cased path
     std::map<SearchHandle, std::shared_ptr<Entry>> searches_;
     SearchHandle nextSearch_ = 0x200;
     std::size_t readChunk_ = 64 * 1024;

@@ -119,3 +119,23 @@ void Win32FileSystem::FindClose(SearchHandle search) { ::FindClose(reinterpret_c
 std::uint32_t Win32FileSystem::GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) {
     return ::GetShortPathNameA(path.c_str(), buffer, size);
 }
+
+void Win32FileSystem::TestWritable(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        if (GetLastError() == ERROR_FILE_NOT_FOUND) return;
+        ThrowLastError();
+    }
+    CloseHandle(file);
+}
+
+void Win32FileSystem::MoveReplacing(const std::string& from, const std::string& to) {
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return;
+    if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) ThrowLastError();
+    // The Windows 95 family has the call only as a stub.
+    if (!::DeleteFileA(to.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) ThrowLastError();
+    if (!MoveFileA(from.c_str(), to.c_str())) ThrowLastError();
+}
+
+bool Win32FileSystem::DeleteFileA(const std::string& path) { return ::DeleteFileA(path.c_str()) != FALSE; }

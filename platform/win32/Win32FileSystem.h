@@ -8,6 +8,9 @@ public:
     bool FileExists(const std::string& path) override;
     std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override;
     std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) override;
+    void TestWritable(const std::string& path) override;
+    void MoveReplacing(const std::string& from, const std::string& to) override;
+    bool DeleteFileA(const std::string& path) override;
     SearchHandle FindFirstFileA(const std::string& path, FindData* found) override;
     void FindClose(SearchHandle search) override;
     std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;

@@ -5,6 +5,10 @@
 #include "Benches.h"
 #include "FileSystemContract.h"
 
+#include <functional>
+
+#include "common/IoError.h"
+
 namespace {
 
 class FakeFileSystemBench : public FileSystemBench {
@@ -17,6 +21,7 @@ public:
     void MakeFile(const std::string& path, std::string_view content, LocalStamp stamp) override {
         files_.AddFile(path, std::string(content), stamp);
     }
+    void MakeReadOnly(const std::string& path) override { files_.SetReadOnly(path); }
 
 private:
     FakeFileSystem files_;
@@ -27,3 +32,23 @@ private:
 std::unique_ptr<FileSystemBench> MakeFakeFileSystemBench() { return std::make_unique<FakeFileSystemBench>(); }
 
 INSTANTIATE_TEST_SUITE_P(Fake, FileSystemContract, testing::Values(&MakeFakeFileSystemBench));
+
+// Windows refuses writers a file with the read-only attribute. Wine run as
+// root (as the test bench is) ignores the attribute, so this stays with the fake.
+TEST(FakeFileSystem, AReadOnlyFileRefusesWriters) {
+    FakeFileSystem files;
+    files.AddFile("C:\\locked.dat", "old");
+    files.SetReadOnly("C:\\locked.dat");
+    files.AddFile("C:\\new.tmp", "new");
+    for (auto step : std::initializer_list<std::function<void()>>{
+             [&] { files.TestWritable("C:\\locked.dat"); }, [&] { files.CreateForWriting("C:\\locked.dat"); },
+             [&] { files.MoveReplacing("C:\\new.tmp", "C:\\locked.dat"); }}) {
+        try {
+            step();
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.ErrorCode, 5);
+        }
+    }
+    EXPECT_EQ(files.Content("C:\\locked.dat"), "old");
+}

@@ -17,6 +17,7 @@ public:
     virtual std::string Folder() = 0;
     virtual void MakeFolder(const std::string& path) = 0;
     virtual void MakeFile(const std::string& path, std::string_view content, LocalStamp stamp = {}) = 0;
+    virtual void MakeReadOnly(const std::string& path) = 0;
 };
 
 using FileSystemBenchFactory = std::unique_ptr<FileSystemBench> (*)();

@@ -125,6 +125,44 @@ TEST_P(FileSystemContract, CreatingFailsWithTheSystemsCode) {
     EXPECT_EQ(ErrorOf([&] { files.CreateForWriting(At("folder")); }), 5) << "a folder";
 }
 
+TEST_P(FileSystemContract, TestWritableChangesNothing) {
+    bench->MakeFile(At("settings.dat"), "old");
+    bench->MakeFolder(At("folder"));
+    FileSystem& files = bench->Files();
+    EXPECT_EQ(ErrorOf([&] { files.TestWritable(At("settings.dat")); }), 0);
+    EXPECT_EQ(ErrorOf([&] { files.TestWritable(At("missing.dat")); }), 0) << "no file is no error";
+    EXPECT_FALSE(files.FileExists(At("missing.dat"))) << "and makes none";
+    EXPECT_EQ(ErrorOf([&] { files.TestWritable(At("folder")); }), 5);
+    {
+        auto reader = files.OpenForReading(At("settings.dat"));
+        EXPECT_EQ(ErrorOf([&] { files.TestWritable(At("settings.dat")); }), 32) << "a reader holds it";
+    }
+    EXPECT_EQ(ReadAll(*files.OpenForReading(At("settings.dat"))), "old");
+}
+
+TEST_P(FileSystemContract, MoveReplacingPutsOneFileInTheOthersPlace) {
+    bench->MakeFile(At("new.tmp"), "new");
+    bench->MakeFile(At("settings.dat"), "old and longer");
+    FileSystem& files = bench->Files();
+    files.MoveReplacing(At("new.tmp"), At("settings.dat"));
+    EXPECT_EQ(ReadAll(*files.OpenForReading(At("settings.dat"))), "new");
+    EXPECT_FALSE(files.FileExists(At("new.tmp")));
+
+    bench->MakeFile(At("first.tmp"), "first");
+    files.MoveReplacing(At("first.tmp"), At("fresh.dat"));
+    EXPECT_EQ(ReadAll(*files.OpenForReading(At("fresh.dat"))), "first") << "no file to replace";
+    EXPECT_NE(ErrorOf([&] { files.MoveReplacing(At("gone.tmp"), At("fresh.dat")); }), 0);
+    EXPECT_EQ(ReadAll(*files.OpenForReading(At("fresh.dat"))), "first");
+}
+
+TEST_P(FileSystemContract, DeleteFile) {
+    bench->MakeFile(At("doomed.dat"), "x");
+    FileSystem& files = bench->Files();
+    EXPECT_TRUE(files.DeleteFileA(At("doomed.dat")));
+    EXPECT_FALSE(files.FileExists(At("doomed.dat")));
+    EXPECT_FALSE(files.DeleteFileA(At("doomed.dat"))) << "nothing left to delete";
+}
+
 // The settings file end to end through the port: written, found, read back.
 TEST_P(FileSystemContract, SettingsFileRoundTrip) {
     FileSystem& files = bench->Files();

@@ -70,6 +70,10 @@ public:
         CloseHandle(file);
     }
 
+    void MakeReadOnly(const std::string& path) override {
+        EXPECT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY)) << path;
+    }
+
 private:
     Win32FileSystem files_;
     std::string folder_;

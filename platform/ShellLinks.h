@@ -1,0 +1,31 @@
+#pragma once
+// Port: shortcut files through the shell's COM objects. Every call gives
+// the HRESULT of its operation (negative for failure).
+
+#include <cstdint>
+#include <string>
+
+class ShellLinks {
+public:
+    virtual ~ShellLinks() = default;
+
+    // SHGetMalloc, SHGetSpecialFolderLocation, SHGetPathFromIDListA and IMalloc::Free:
+    // the file-system path of a special folder (261-byte buffer); false when any step failed.
+    virtual bool SpecialFolderPath(int folder, std::string* path) = 0;
+
+    // CoCreateInstance(CLSID_ShellLink, IUnknown) and QueryInterface for IShellLinkA and
+    // IPersistFile: 0 when all three succeed; otherwise the failing HRESULT, and
+    // interfaceMissing set when it was a QueryInterface that failed.
+    virtual long CreateLink(bool* interfaceMissing) = 0;
+    // IShellLinkA::SetPath, SetWorkingDirectory, then IPersistFile::Save (UTF-16 path,
+    // fRemember FALSE) on the link made by CreateLink; results not examined.
+    virtual void SaveLink(const std::string& target, const std::string& workingDirectory,
+                          const std::string& linkPath) = 0;
+    // Releases the link made by CreateLink.
+    virtual void ReleaseLink() = 0;
+
+    // DeleteFileA; result not examined.
+    virtual void DeleteLinkFile(const std::string& path) = 0;
+    // FormatMessageA of an HRESULT: the system's text, empty when it has none.
+    virtual std::string SystemMessage(long result) = 0;
+};
