@@ -10,6 +10,7 @@
 
 class TControl;
 class TForm;
+class TImage;
 class TListBox;
 class TOpenDialog;
 
@@ -21,6 +22,9 @@ public:
     // Group boxes, labels, buttons and images: controls with a text and an enabled state.
     virtual std::unique_ptr<ControlPeer> CreateControl(TControl& control, const std::string& caption) = 0;
     virtual std::unique_ptr<ListBoxPeer> CreateListBox(TListBox& list) = 0;
+    virtual std::unique_ptr<ImagePeer> CreateImage(TImage& image) = 0;
+    // The primary screen's size in pixels.
+    virtual Bounds Screen() = 0;
 
     // A modal message dialog of the editor's own; what the user answered.
     virtual ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) = 0;

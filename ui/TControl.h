@@ -11,9 +11,6 @@
 
 class TForm;
 
-struct Bounds {
-    int Left = 0, Top = 0, Width = 0, Height = 0;  // Width 0 for a label: as wide as its text
-};
 
 enum class ControlKind { Form, GroupBox, Label, Button, BitBtnOk, BitBtnCancel, ListBox, Image };
 
@@ -39,7 +36,7 @@ public:
     TControl* Parent;
     const ControlKind Kind;
     const std::string Name;
-    const Bounds Design;
+    const Bounds Design;  // Width 0 for a label: as wide as its text
     int Tag = 0;
     int TabOrder = -1;  // -1: not a tab stop
     Event OnClick, OnDblClick;

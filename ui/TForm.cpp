@@ -15,5 +15,10 @@ TForm::~TForm() = default;
 
 void TForm::Show() {
     if (OnShow) Application().HandleEvent([this] { OnShow(*this); });
-    formPeer_->Show();
+    formPeer_->Show(outer_ ? &*outer_ : nullptr);
+}
+
+void TForm::ShowModal() {
+    if (OnShow) Application().HandleEvent([this] { OnShow(*this); });
+    formPeer_->ShowModal(outer_ ? &*outer_ : nullptr);
 }

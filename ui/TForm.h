@@ -3,6 +3,7 @@
 // laid out for 96 dpi, centred on the screen. It owns its controls.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/Backend.h"
@@ -19,9 +20,14 @@ public:
     TForm(std::string name, std::string caption, int clientWidth, int clientHeight, FontSpec font);
     ~TForm() override;
 
-    void Show();  // the show event, then visible
+    void Show();       // the show event, then visible
+    void ShowModal();  // the same, and returns when the window is closed
     bool Visible() const { return formPeer_->Visible(); }
     void Close() { formPeer_->Close(); }
+    std::uintptr_t Handle() const { return formPeer_->Handle(); }
+    // Places the window by its outer size, frame included, in screen pixels;
+    // meant for the show event. Without it a show sizes and centres the window by its client area.
+    void SetOuterBounds(Bounds outer) { outer_ = outer; }
 
     // Creates a control owned by the form; parent null for a control of the form itself.
     template <typename Control, typename... Args> Control* Add(Args&&... args) {
@@ -39,5 +45,6 @@ public:
 
 private:
     FormPeer* formPeer_;  // owned as the control's peer
+    std::optional<Bounds> outer_;
     std::vector<std::unique_ptr<TControl>> controls_;
 };

@@ -4,6 +4,7 @@
 
 #include "ui/StdCtrls.h"
 #include "ui/TForm.h"
+#include "ui/TImage.h"
 #include "ui/TOpenDialog.h"
 
 namespace {
@@ -45,13 +46,36 @@ private:
 
 class MemoryForm : public MemoryPeer<FormPeer> {
 public:
-    explicit MemoryForm(std::string caption) : MemoryPeer(std::move(caption)) {}
-    void Show() override { visible_ = true; }
+    MemoryForm(HeadlessBackend& backend, TForm& form)
+        : MemoryPeer(form.InitialCaption), backend_(backend), form_(form) {}
+    void Show(const Bounds*) override { visible_ = true; }
+    void ShowModal(const Bounds* outer) override {
+        backend_.Modals.push_back({form_.Name, Text(), outer ? std::optional<Bounds>(*outer) : std::nullopt});
+    }
     bool Visible() const override { return visible_; }
     void Close() override { visible_ = false; }
+    std::uintptr_t Handle() const override { return 0; }
 
 private:
+    HeadlessBackend& backend_;
+    TForm& form_;
     bool visible_ = false;
+};
+
+class MemoryImage : public MemoryPeer<ImagePeer> {
+public:
+    explicit MemoryImage(HeadlessBackend& backend) : MemoryPeer(""), backend_(backend) {}
+    void LoadPicture(const std::string& path) override {
+        auto found = backend_.Pictures.find(path);
+        if (found == backend_.Pictures.end()) throw EInvalidGraphic();
+        size_ = found->second;
+    }
+    int PictureWidth() const override { return size_.first; }
+    int PictureHeight() const override { return size_.second; }
+
+private:
+    HeadlessBackend& backend_;
+    std::pair<int, int> size_{0, 0};
 };
 
 TControl* FindKind(TForm& form, ControlKind kind) {
@@ -63,7 +87,7 @@ TControl* FindKind(TForm& form, ControlKind kind) {
 }  // namespace
 
 std::unique_ptr<FormPeer> HeadlessBackend::CreateForm(TForm& form) {
-    return std::make_unique<MemoryForm>(form.InitialCaption);
+    return std::make_unique<MemoryForm>(*this, form);
 }
 
 std::unique_ptr<ControlPeer> HeadlessBackend::CreateControl(TControl&, const std::string& caption) {
@@ -71,6 +95,8 @@ std::unique_ptr<ControlPeer> HeadlessBackend::CreateControl(TControl&, const std
 }
 
 std::unique_ptr<ListBoxPeer> HeadlessBackend::CreateListBox(TListBox&) { return std::make_unique<MemoryList>(); }
+
+std::unique_ptr<ImagePeer> HeadlessBackend::CreateImage(TImage&) { return std::make_unique<MemoryImage>(*this); }
 
 ModalResult HeadlessBackend::MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) {
     Dialogs.push_back({DialogCaption(kind), text, buttons});

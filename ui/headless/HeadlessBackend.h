@@ -4,6 +4,7 @@
 // the program showed is kept for the test to read.
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +29,21 @@ public:
         std::string Name, Title, InitialDir;
     };
     std::vector<ShownFileDialog> FileDialogs;
+    // The bitmap files the picture loader can read, with their width and height.
+    std::map<std::string, std::pair<int, int>> Pictures;
+    Bounds ScreenBounds{0, 0, 1024, 768};
+    // The windows shown modally; the user closes each at once.
+    struct ShownModal {
+        std::string Name, Caption;
+        std::optional<Bounds> Outer;
+    };
+    std::vector<ShownModal> Modals;
 
     std::unique_ptr<FormPeer> CreateForm(TForm& form) override;
     std::unique_ptr<ControlPeer> CreateControl(TControl& control, const std::string& caption) override;
     std::unique_ptr<ListBoxPeer> CreateListBox(TListBox& list) override;
+    std::unique_ptr<ImagePeer> CreateImage(TImage& image) override;
+    Bounds Screen() override { return ScreenBounds; }
     ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) override;
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowException(const std::string& title, const std::string& text) override;

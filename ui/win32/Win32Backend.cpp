@@ -7,8 +7,10 @@
 #include "ui/StdCtrls.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
+#include "ui/TImage.h"
 #include "ui/win32/FileDialogs.h"
 #include "ui/win32/Glyphs.h"
+#include "ui/win32/ImageWindow.h"
 #include "ui/win32/MessageBoxes.h"
 
 struct Win32Backend::FormWindow {
@@ -118,14 +120,19 @@ public:
         DeleteObject(form_->Font);
     }
 
-    void Show() override {
+    void Show(const Bounds* placed) override {
         HWND window = form_->Window;
-        // Sized by its client area and centred on the screen, on every show.
-        RECT outer = {0, 0, backend_.Scale(form_->Form.ClientWidth), backend_.Scale(form_->Form.ClientHeight)};
-        AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
-        int width = outer.right - outer.left, height = outer.bottom - outer.top;
-        SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                     (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (placed) {
+            SetWindowPos(window, nullptr, placed->Left, placed->Top, placed->Width, placed->Height,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        } else {
+            // Sized by its client area and centred on the screen.
+            RECT outer = {0, 0, backend_.Scale(form_->Form.ClientWidth), backend_.Scale(form_->Form.ClientHeight)};
+            AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
+            int width = outer.right - outer.left, height = outer.bottom - outer.top;
+            SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         ShowWindow(window, SW_SHOWNORMAL);
         if (!form_->Placed) {
             form_->Placed = true;
@@ -133,11 +140,35 @@ public:
         }
         UpdateWindow(window);
     }
+    // The other windows of the program take no input until this one is closed.
+    void ShowModal(const Bounds* placed) override {
+        HWND owner = GetActiveWindow();
+        if (owner) EnableWindow(owner, FALSE);
+        SetWindowLongPtrA(form_->Window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+        Show(placed);
+        SetForegroundWindow(form_->Window);
+        MSG message;
+        bool quit = false;
+        while (IsWindowVisible(form_->Window)) {
+            if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+                quit = true;
+                break;
+            }
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        if (owner) {
+            EnableWindow(owner, TRUE);
+            SetActiveWindow(owner);
+        }
+        if (quit) PostQuitMessage(static_cast<int>(message.wParam));
+    }
     bool Visible() const override { return IsWindowVisible(form_->Window) != FALSE; }
     void Close() override {
         ShowWindow(form_->Window, SW_HIDE);
         if (&form_->Form == Application().MainForm) PostQuitMessage(0);
     }
+    std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(form_->Window); }
 
 private:
     Win32Backend& backend_;
@@ -168,6 +199,13 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CLOSE:
         form->Form.Close();
         return 0;
+    case WM_SIZE:
+        // Images fill the client area and follow its size.
+        for (auto& control : form->Controls)
+            if (control.second->Kind == ControlKind::Image)
+                if (HWND image = GetDlgItem(window, control.first))
+                    MoveWindow(image, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -238,8 +276,6 @@ std::unique_ptr<ControlPeer> Win32Backend::CreateControl(TControl& control, cons
         SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(MakeGlyph(ok ? Glyph::Check : Glyph::Cross)));
         return std::make_unique<WindowPeer>(button);
     }
-    case ControlKind::Image:
-        return std::make_unique<WindowPeer>(MakeChild(control, "STATIC", SS_NOTIFY, 0, caption, form.NextId++));
     default:
         return std::make_unique<WindowPeer>(
             MakeChild(control, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, caption, form.NextId++));
@@ -252,6 +288,15 @@ std::unique_ptr<ListBoxPeer> Win32Backend::CreateListBox(TListBox& list) {
                                                 WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE,
                                                 "", form.NextId++));
 }
+
+std::unique_ptr<ImagePeer> Win32Backend::CreateImage(TImage& image) {
+    FormWindow& form = WindowOf(*image.Owner);
+    RegisterImageClass(instance_);
+    HWND window = MakeChild(image, ImageClassName, 0, 0, "", form.NextId++);
+    return MakeImagePeer(window, image);
+}
+
+Bounds Win32Backend::Screen() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 ModalResult Win32Backend::MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) {
     return ShowMessageBox(GetActiveWindow(), text, kind, buttons);

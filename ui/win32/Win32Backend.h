@@ -19,6 +19,8 @@ public:
     std::unique_ptr<FormPeer> CreateForm(TForm& form) override;
     std::unique_ptr<ControlPeer> CreateControl(TControl& control, const std::string& caption) override;
     std::unique_ptr<ListBoxPeer> CreateListBox(TListBox& list) override;
+    std::unique_ptr<ImagePeer> CreateImage(TImage& image) override;
+    Bounds Screen() override;
     ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) override;
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowException(const std::string& title, const std::string& text) override;

@@ -1,0 +1,52 @@
+#pragma once
+// Shortcut files kept in a FakeFileSystem; every step can be made to fail.
+
+#include <map>
+#include <string>
+
+#include "platform/ShellLinks.h"
+#include "platform/fake/FakeFileSystem.h"
+
+class FakeShellLinks : public ShellLinks {
+public:
+    explicit FakeShellLinks(FakeFileSystem& files) : files_(files) {}
+
+    // The special folders the shell knows, by identifier.
+    std::map<int, std::string> Folders;
+    long CreateResult = 0;       // what creating the link object gives
+    bool InterfaceMissing = false;  // the object lacks one of its two interfaces
+    std::map<long, std::string> Messages;  // the system's texts of HRESULTs
+    int LinksAlive = 0;           // link objects created and not yet released
+
+    // A saved shortcut: what its file holds.
+    static std::string LinkContent(const std::string& target, const std::string& workingDirectory) {
+        return "target=" + target + "\nworking=" + workingDirectory;
+    }
+
+    bool SpecialFolderPath(int folder, std::string* path) override {
+        auto found = Folders.find(folder);
+        if (found == Folders.end()) return false;
+        *path = found->second;
+        return true;
+    }
+    long CreateLink(bool* interfaceMissing) override {
+        *interfaceMissing = InterfaceMissing;
+        if (CreateResult < 0) return CreateResult;
+        if (InterfaceMissing) return static_cast<long>(0x80004002L);  // E_NOINTERFACE
+        ++LinksAlive;
+        return 0;
+    }
+    void SaveLink(const std::string& target, const std::string& workingDirectory,
+                  const std::string& linkPath) override {
+        files_.AddFile(linkPath, LinkContent(target, workingDirectory));
+    }
+    void ReleaseLink() override { --LinksAlive; }
+    void DeleteLinkFile(const std::string& path) override { files_.DeleteFileA(path); }
+    std::string SystemMessage(long result) override {
+        auto found = Messages.find(result);
+        return found == Messages.end() ? "" : found->second;
+    }
+
+private:
+    FakeFileSystem& files_;
+};

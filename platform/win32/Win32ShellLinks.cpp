@@ -1,0 +1,79 @@
+#include "platform/win32/Win32ShellLinks.h"
+
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Releases an interface reference when it goes out of scope.
+template <typename Interface> struct Held {
+    Interface* pointer = nullptr;
+    ~Held() {
+        if (pointer) pointer->Release();
+    }
+};
+
+}  // namespace
+
+Win32ShellLinks::~Win32ShellLinks() { ReleaseLink(); }
+
+bool Win32ShellLinks::SpecialFolderPath(int folder, std::string* path) {
+    Held<IMalloc> allocator;
+    if (FAILED(SHGetMalloc(&allocator.pointer))) return false;
+    LPITEMIDLIST items = nullptr;
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, folder, &items))) return false;
+    char buffer[MAX_PATH + 1] = {};
+    bool found = SHGetPathFromIDListA(items, buffer) != FALSE;
+    allocator.pointer->Free(items);  // exactly once, on every path that got the list
+    if (found) *path = buffer;
+    return found;
+}
+
+long Win32ShellLinks::CreateLink(bool* interfaceMissing) {
+    *interfaceMissing = false;
+    ReleaseLink();
+    Held<IUnknown> object;
+    HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
+                                      reinterpret_cast<void**>(&object.pointer));
+    if (FAILED(result)) return result;
+    result = object.pointer->QueryInterface(IID_IShellLinkA, reinterpret_cast<void**>(&link_));
+    if (SUCCEEDED(result)) result = object.pointer->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file_));
+    if (FAILED(result)) {
+        *interfaceMissing = true;
+        ReleaseLink();
+    }
+    return result;
+}
+
+void Win32ShellLinks::SaveLink(const std::string& target, const std::string& workingDirectory,
+                               const std::string& linkPath) {
+    link_->SetPath(target.c_str());
+    link_->SetWorkingDirectory(workingDirectory.c_str());
+    int length = MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, nullptr, 0);
+    std::vector<wchar_t> wide(static_cast<std::size_t>(length > 0 ? length : 1));
+    MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide.data(), length);
+    file_->Save(wide.data(), FALSE);
+}
+
+void Win32ShellLinks::ReleaseLink() {
+    if (file_) file_->Release();
+    if (link_) link_->Release();
+    file_ = nullptr;
+    link_ = nullptr;
+}
+
+void Win32ShellLinks::DeleteLinkFile(const std::string& path) { DeleteFileA(path.c_str()); }
+
+std::string Win32ShellLinks::SystemMessage(long result) {
+    char* text = nullptr;
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                      FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, static_cast<DWORD>(result), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = length && text ? std::string(text, length) : "";
+    if (text) LocalFree(text);
+    return message;
+}

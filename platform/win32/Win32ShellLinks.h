@@ -1,0 +1,23 @@
+#pragma once
+// The shortcut port over the shell's COM objects.
+
+#include "platform/ShellLinks.h"
+
+struct IShellLinkA;
+struct IPersistFile;
+
+class Win32ShellLinks : public ShellLinks {
+public:
+    ~Win32ShellLinks() override;
+
+    bool SpecialFolderPath(int folder, std::string* path) override;
+    long CreateLink(bool* interfaceMissing) override;
+    void SaveLink(const std::string& target, const std::string& workingDirectory, const std::string& linkPath) override;
+    void ReleaseLink() override;
+    void DeleteLinkFile(const std::string& path) override;
+    std::string SystemMessage(long result) override;
+
+private:
+    IShellLinkA* link_ = nullptr;
+    IPersistFile* file_ = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// A picture control: shows a bitmap file stretched over its whole area.
+
+#include "common/Exception.h"
+#include "ui/TControl.h"
+
+// A file that the picture loader cannot read as a bitmap.
+class EInvalidGraphic : public Exception {
+public:
+    EInvalidGraphic() : Exception("ﾋﾞｯﾄﾏｯﾌﾟ ｲﾒｰｼﾞが不正です") {}
+    const char* ClassName() const override { return "EInvalidGraphic"; }
+};
+
+class TImage : public TControl {
+public:
+    TImage(TForm* owner, TControl* parent, std::string name, Bounds bounds);
+
+    // Throws when the file holds no bitmap; the picture shown before stays then.
+    void LoadFromFile(const std::string& path) { image_->LoadPicture(path); }
+    int PictureWidth() const { return image_->PictureWidth(); }
+    int PictureHeight() const { return image_->PictureHeight(); }
+
+private:
+    ImagePeer* image_;  // owned as the control's peer
+};
