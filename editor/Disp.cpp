@@ -1,8 +1,30 @@
 #include "editor/Disp.h"
 
+#include <cstdio>
+
+#include "editor/PreviewSize.h"
+#include "ui/TApplication.h"
+
+TfmDisp* fmDisp = nullptr;
+
 TfmDisp::TfmDisp() : TForm("fmDisp", "壁紙の表示", 320, 240, FontSpec{"ＭＳ Ｐゴシック", 12}) {
     Image1 = Add<TImage>(nullptr, "Image1", Bounds{0, 0, 320, 240});
     Image1->OnClick = [this](TControl& sender) { Image1Click(sender); };
+    OnShow = [this](TControl& sender) { FormShow(sender); };
+    fmDisp = this;
+}
+
+TfmDisp::~TfmDisp() { fmDisp = nullptr; }
+
+void TfmDisp::FormShow(TControl&) {
+    int width = Image1->PictureWidth(), height = Image1->PictureHeight();
+    WindowSize size = PreviewWindowSize(width, height);
+    Bounds screen = Application().Backend.Screen();
+    // Centred by its outer size; integer division truncates toward zero.
+    SetOuterBounds({(screen.Width - size.Width) / 2, (screen.Height - size.Height) / 2, size.Width, size.Height});
+    char title[64];
+    std::snprintf(title, sizeof title, "画像サイズ [%d×%d]", width, height);
+    SetCaption(title);
 }
 
 void TfmDisp::Image1Click(TControl&) { Close(); }

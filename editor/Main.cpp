@@ -52,8 +52,30 @@ TfmMain::TfmMain(EditorPlatform& platform)
     OpenDlg4 = std::make_unique<TOpenDialog>("OpenDlg4", "追加する壁紙を選択", "ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp)", "*.bmp", "bmp",
                                              true);
 
-    OnShow = [this](TControl& sender) { FormShow(sender); };
-    BitBtn2->OnClick = [this](TControl& sender) { btQuitClick(sender); };
+    auto wire = [this](TControl::Event& event, void (TfmMain::*handler)(TControl&)) {
+        event = [this, handler](TControl& sender) { (this->*handler)(sender); };
+    };
+    wire(OnShow, &TfmMain::FormShow);
+    wire(BitBtn1->OnClick, &TfmMain::btSaveClick);
+    wire(BitBtn2->OnClick, &TfmMain::btQuitClick);
+    wire(btShortCut->OnClick, &TfmMain::btShortCutClick);
+    wire(btUnInstall->OnClick, &TfmMain::btUnInstallClick);
+    wire(ListBox1->OnDblClick, &TfmMain::btPlayClick);
+    wire(ListBox2->OnDblClick, &TfmMain::btPlayClick);
+    wire(btPlay1->OnClick, &TfmMain::btPlayClick);
+    wire(btPlay2->OnClick, &TfmMain::btPlayClick);
+    wire(ListBox3->OnDblClick, &TfmMain::btPlay3Click);
+    wire(btPlay3->OnClick, &TfmMain::btPlay3Click);
+    wire(ListBox4->OnDblClick, &TfmMain::btPlay4Click);
+    wire(btPlay4->OnClick, &TfmMain::btPlay4Click);
+    wire(btAdd1->OnClick, &TfmMain::btAdd1Click);
+    wire(btAdd2->OnClick, &TfmMain::btAdd2Click);
+    wire(btAdd3->OnClick, &TfmMain::btAdd3Click);
+    wire(btAdd4->OnClick, &TfmMain::btAdd4Click);
+    wire(btDel1->OnClick, &TfmMain::btDel1Click);
+    wire(btDel2->OnClick, &TfmMain::btDel2Click);
+    wire(btDel3->OnClick, &TfmMain::btDel3Click);
+    wire(btDel4->OnClick, &TfmMain::btDel4Click);
 }
 
 void TfmMain::btQuitClick(TControl&) { Close(); }

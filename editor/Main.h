@@ -25,6 +25,20 @@ public:
 
     void FormShow(TControl& sender);
     void btQuitClick(TControl& sender);
+    void btPlayClick(TControl& sender);   // ListBox1/btPlay1 (tag 1) and ListBox2/btPlay2 (tag 2)
+    void btPlay3Click(TControl& sender);
+    void btPlay4Click(TControl& sender);
+    void btDel1Click(TControl& sender);
+    void btDel2Click(TControl& sender);
+    void btDel3Click(TControl& sender);
+    void btDel4Click(TControl& sender);
+    void btAdd1Click(TControl& sender);
+    void btAdd2Click(TControl& sender);
+    void btAdd3Click(TControl& sender);
+    void btAdd4Click(TControl& sender);
+    void btSaveClick(TControl& sender);
+    void btShortCutClick(TControl& sender);
+    void btUnInstallClick(TControl& sender);
 
     // The folder of the running program, with its final "\"; set at the first show.
     std::string ProgramFolder;
@@ -34,6 +48,11 @@ private:
     // True when folder + "\" + name exists; else shows the not-found box and gives false.
     bool CheckFile(const std::string& folder, const std::string& name);
     void LoadSettings();
+    void Remove(TListBox& list, TButton& add);
+    void AddSound(TListBox& list, TButton& add);
+    void AddFromItsFolder(TListBox& list, TLabel& folder, TOpenDialog& dialog, TButton& add);
+    void Append(TListBox& list, TButton& add, const std::string& name);
+    std::string Upper(std::string text);
 
     EditorPlatform& platform_;
 };

@@ -6,6 +6,8 @@
 #include "editor/Disp.h"
 #include "editor/Main.h"
 #include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32Shell.h"
+#include "platform/win32/Win32ShellLinks.h"
 #include "platform/win32/Win32SystemInfo.h"
 #include "ui/TApplication.h"
 #include "ui/win32/Win32Backend.h"
@@ -16,7 +18,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     {
         Win32FileSystem files;
         Win32SystemInfo system;
-        EditorPlatform platform{files, system};
+        Win32Shell shell;
+        Win32ShellLinks links;
+        EditorPlatform platform{files, system, shell, links};
         Win32Backend backend(instance);
         TApplication application(backend);
         application.Title = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";

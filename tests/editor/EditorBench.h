@@ -7,6 +7,8 @@
 #include "editor/Disp.h"
 #include "editor/Main.h"
 #include "platform/fake/FakeFileSystem.h"
+#include "platform/fake/FakeShell.h"
+#include "platform/fake/FakeShellLinks.h"
 #include "platform/fake/FakeSystemInfo.h"
 #include "ui/TApplication.h"
 #include "ui/headless/HeadlessBackend.h"
@@ -29,7 +31,9 @@ struct EditorBench {
 
     FakeFileSystem Files;
     FakeSystemInfo System;
-    EditorPlatform Ports{Files, System};
+    FakeShell Desktop;
+    FakeShellLinks Links{Files};
+    EditorPlatform Ports{Files, System, Desktop, Links};
     HeadlessBackend Ui;
     TApplication App{Ui};
     std::unique_ptr<TfmMain> Main;

@@ -1,0 +1,15 @@
+// The buttons that register and remove the start-up shortcut.
+
+#include "editor/Main.h"
+#include "editor/StartupLink.h"
+#include "ui/TApplication.h"
+
+void TfmMain::btShortCutClick(TControl&) {
+    CreateStartupLink(platform_.Links, ProgramFolder + "Shufflo.exe", CsidlStartup);
+    Application().Backend.MessageDlg("自動起動の登録完了", DialogKind::Information, DialogButtons::Ok);
+}
+
+void TfmMain::btUnInstallClick(TControl&) {
+    DeleteStartupLink(platform_.Links, CsidlStartup);
+    Application().Backend.MessageDlg("自動起動の解除完了", DialogKind::Information, DialogButtons::Ok);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The shortcut in the current user's Startup folder through which Windows
+// starts the changer at each logon.
+
+#include <string>
+
+#include "common/Exception.h"
+#include "platform/ShellLinks.h"
+
+inline constexpr int CsidlStartup = 7;
+extern const char StartupLinkName[];  // "Windows動作変更.lnk"
+
+// A failure of the shell's COM objects.
+class EOleError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EOleSysError"; }
+};
+
+// The system's text for an HRESULT without trailing blanks, line breaks and
+// full stops, or "OLE ｴﾗｰ %.8x" when it has none.
+std::string OleErrorMessage(ShellLinks& links, long result);
+
+// Writes the shortcut to target, its working folder target's folder. Throws
+// EOleError when the link object cannot be made; does nothing, silently,
+// when the folder cannot be found.
+void CreateStartupLink(ShellLinks& links, const std::string& target, int folder);
+// Deletes the shortcut; does nothing, silently, when the folder cannot be found.
+void DeleteStartupLink(ShellLinks& links, int folder);
