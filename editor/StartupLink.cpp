@@ -6,20 +6,20 @@
 
 const char StartupLinkName[] = "Windows動作変更.lnk";
 
-std::string OleErrorMessage(ShellLinks& links, long result) {
+std::string OleErrorMessage(ShellLinks& links, std::int32_t result) {
     std::string message = links.SystemMessage(result);
     while (!message.empty() && (message.back() == ' ' || message.back() == '\r' || message.back() == '\n' ||
                                 message.back() == '.'))
         message.pop_back();
     if (!message.empty()) return message;
     char text[32];
-    std::snprintf(text, sizeof text, "OLE ｴﾗｰ %.8lx", static_cast<unsigned long>(result) & 0xFFFFFFFFUL);
+    std::snprintf(text, sizeof text, "OLE ｴﾗｰ %.8lx", static_cast<unsigned long>(static_cast<std::uint32_t>(result)));
     return text;
 }
 
 void CreateStartupLink(ShellLinks& links, const std::string& target, int folder) {
     bool interfaceMissing = false;
-    long result = links.CreateLink(&interfaceMissing);
+    std::int32_t result = links.CreateLink(&interfaceMissing);
     if (result < 0)
         throw EOleError(interfaceMissing ? "Interface はｻﾎﾟｰﾄされていません" : OleErrorMessage(links, result));
     // The link object goes on every path from here.

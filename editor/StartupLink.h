@@ -19,7 +19,7 @@ public:
 
 // The system's text for an HRESULT without trailing blanks, line breaks and
 // full stops, or "OLE ｴﾗｰ %.8x" when it has none.
-std::string OleErrorMessage(ShellLinks& links, long result);
+std::string OleErrorMessage(ShellLinks& links, std::int32_t result);
 
 // Writes the shortcut to target, its working folder target's folder. Throws
 // EOleError when the link object cannot be made; does nothing, silently,

@@ -16,7 +16,7 @@ public:
     // CoCreateInstance(CLSID_ShellLink, IUnknown) and QueryInterface for IShellLinkA and
     // IPersistFile: 0 when all three succeed; otherwise the failing HRESULT, and
     // interfaceMissing set when it was a QueryInterface that failed.
-    virtual long CreateLink(bool* interfaceMissing) = 0;
+    virtual std::int32_t CreateLink(bool* interfaceMissing) = 0;
     // IShellLinkA::SetPath, SetWorkingDirectory, then IPersistFile::Save (UTF-16 path,
     // fRemember FALSE) on the link made by CreateLink; results not examined.
     virtual void SaveLink(const std::string& target, const std::string& workingDirectory,
@@ -27,5 +27,5 @@ public:
     // DeleteFileA; result not examined.
     virtual void DeleteLinkFile(const std::string& path) = 0;
     // FormatMessageA of an HRESULT: the system's text, empty when it has none.
-    virtual std::string SystemMessage(long result) = 0;
+    virtual std::string SystemMessage(std::int32_t result) = 0;
 };

@@ -13,9 +13,9 @@ public:
 
     // The special folders the shell knows, by identifier.
     std::map<int, std::string> Folders;
-    long CreateResult = 0;       // what creating the link object gives
+    std::int32_t CreateResult = 0;       // what creating the link object gives
     bool InterfaceMissing = false;  // the object lacks one of its two interfaces
-    std::map<long, std::string> Messages;  // the system's texts of HRESULTs
+    std::map<std::int32_t, std::string> Messages;  // the system's texts of HRESULTs
     int LinksAlive = 0;           // link objects created and not yet released
 
     // A saved shortcut: what its file holds.
@@ -29,10 +29,10 @@ public:
         *path = found->second;
         return true;
     }
-    long CreateLink(bool* interfaceMissing) override {
+    std::int32_t CreateLink(bool* interfaceMissing) override {
         *interfaceMissing = InterfaceMissing;
         if (CreateResult < 0) return CreateResult;
-        if (InterfaceMissing) return static_cast<long>(0x80004002L);  // E_NOINTERFACE
+        if (InterfaceMissing) return static_cast<std::int32_t>(0x80004002u);  // E_NOINTERFACE
         ++LinksAlive;
         return 0;
     }
@@ -42,7 +42,7 @@ public:
     }
     void ReleaseLink() override { --LinksAlive; }
     void DeleteLinkFile(const std::string& path) override { files_.DeleteFileA(path); }
-    std::string SystemMessage(long result) override {
+    std::string SystemMessage(std::int32_t result) override {
         auto found = Messages.find(result);
         return found == Messages.end() ? "" : found->second;
     }

@@ -33,7 +33,7 @@ bool Win32ShellLinks::SpecialFolderPath(int folder, std::string* path) {
     return found;
 }
 
-long Win32ShellLinks::CreateLink(bool* interfaceMissing) {
+std::int32_t Win32ShellLinks::CreateLink(bool* interfaceMissing) {
     *interfaceMissing = false;
     ReleaseLink();
     Held<IUnknown> object;
@@ -68,7 +68,7 @@ void Win32ShellLinks::ReleaseLink() {
 
 void Win32ShellLinks::DeleteLinkFile(const std::string& path) { DeleteFileA(path.c_str()); }
 
-std::string Win32ShellLinks::SystemMessage(long result) {
+std::string Win32ShellLinks::SystemMessage(std::int32_t result) {
     char* text = nullptr;
     DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                       FORMAT_MESSAGE_IGNORE_INSERTS,

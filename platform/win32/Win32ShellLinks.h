@@ -11,11 +11,11 @@ public:
     ~Win32ShellLinks() override;
 
     bool SpecialFolderPath(int folder, std::string* path) override;
-    long CreateLink(bool* interfaceMissing) override;
+    std::int32_t CreateLink(bool* interfaceMissing) override;
     void SaveLink(const std::string& target, const std::string& workingDirectory, const std::string& linkPath) override;
     void ReleaseLink() override;
     void DeleteLinkFile(const std::string& path) override;
-    std::string SystemMessage(long result) override;
+    std::string SystemMessage(std::int32_t result) override;
 
 private:
     IShellLinkA* link_ = nullptr;

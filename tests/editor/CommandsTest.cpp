@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EditorBench.h"
+#include "common/SettingsWriter.h"
+
+namespace {
+
+std::vector<std::string> Items(const TListBox& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
+    return items;
+}
+
+// The editor started on a settings file with some candidates, all present.
+class Commands : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* file : {"D:\\SOUNDS\\chime.wav", "D:\\SOUNDS\\gong.wav", "E:\\OTHER\\ding.wav",
+                                 "C:\\WINDOWS\\SYSTEM32\\Mystify.scr", "C:\\WINDOWS\\forest.bmp", "C:\\WINDOWS\\lake.bmp"})
+            bench.Files.AddFile(file, "");
+        bench.Files.AddFile("C:\\Shufflo\\Shufflo.dat",
+                            FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {"gong.wav"}, {"Mystify.scr"}, {"forest.bmp"}}}));
+        bench.Start();
+    }
+
+    EditorBench bench;
+    TfmMain& main() { return *bench.Main; }
+};
+
+TEST_F(Commands, PlayPlaysTheSelectedSoundOfTheCallersList) {
+    main().btPlay1->Click();
+    main().ListBox2->DblClick();
+    EXPECT_EQ(bench.Desktop.Played, (std::vector<std::string>{"D:\\SOUNDS\\chime.wav", "D:\\SOUNDS\\gong.wav"}));
+}
+
+TEST_F(Commands, PlayAndShowWithoutASelectionDoNothing) {
+    main().ListBox1->SetItemIndex(-1);
+    main().ListBox3->SetItemIndex(-1);
+    main().ListBox4->SetItemIndex(-1);
+    main().btPlay1->Click();
+    main().ListBox1->DblClick();
+    main().btPlay3->Click();
+    main().btPlay4->Click();
+    EXPECT_TRUE(bench.Desktop.Played.empty());
+    EXPECT_TRUE(bench.Desktop.Opened.empty());
+    EXPECT_TRUE(bench.Ui.Modals.empty());
+    EXPECT_TRUE(bench.Ui.Dialogs.empty());
+}
+
+TEST_F(Commands, AMissingFileStopsPlayAndShowAfterTheNotFoundBox) {
+    bench.Files.DeleteFileA("D:\\SOUNDS\\chime.wav");
+    bench.Files.DeleteFileA("C:\\WINDOWS\\forest.bmp");
+    main().btPlay1->Click();
+    main().btPlay4->Click();
+    ASSERT_EQ(bench.Ui.Dialogs.size(), 2u);
+    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "下記のファイルが見つかりません。\r【D:\\SOUNDS\\chime.wav】");
+    EXPECT_TRUE(bench.Desktop.Played.empty());
+    EXPECT_TRUE(bench.Ui.Modals.empty());
+}
+
+TEST_F(Commands, ShowAScreenSaverHandsTheWholePathToTheShell) {
+    main().btPlay3->Click();
+    EXPECT_EQ(bench.Desktop.Opened, std::vector<std::string>{"C:\\WINDOWS\\SYSTEM32\\Mystify.scr"});
+
+    std::string longName = std::string(300, 's') + ".scr";
+    bench.Files.AddFile("C:\\WINDOWS\\SYSTEM32\\" + longName, "");
+    main().ListBox3->Add(longName);
+    main().ListBox3->SetItemIndex(1);
+    main().ListBox3->DblClick();
+    ASSERT_EQ(bench.Desktop.Opened.size(), 2u);
+    EXPECT_EQ(bench.Desktop.Opened[1], "C:\\WINDOWS\\SYSTEM32\\" + longName) << "not cut at 255";
+}
+
+TEST_F(Commands, ShowAWallpaperInThePreviewWindow) {
+    bench.Ui.Pictures["C:\\WINDOWS\\forest.bmp"] = {640, 480};
+    main().btPlay4->Click();
+    ASSERT_EQ(bench.Ui.Modals.size(), 1u);
+    EXPECT_EQ(bench.Ui.Modals[0].Name, "fmDisp");
+    EXPECT_EQ(bench.Ui.Modals[0].Caption, "画像サイズ [640×480]");
+    ASSERT_TRUE(bench.Ui.Modals[0].Outer);
+    EXPECT_EQ(bench.Ui.Modals[0].Outer->Width, 480);
+    EXPECT_EQ(bench.Ui.Modals[0].Outer->Height, 360);
+    EXPECT_EQ(bench.Ui.Modals[0].Outer->Left, (1024 - 480) / 2);
+    EXPECT_EQ(bench.Ui.Modals[0].Outer->Top, (768 - 360) / 2);
+}
+
+TEST_F(Commands, AFileThatIsNoBitmapIsReportedAndNoWindowOpens) {
+    main().btPlay4->Click();  // forest.bmp exists but holds no picture
+    EXPECT_TRUE(bench.Ui.Modals.empty());
+    ASSERT_EQ(bench.Ui.ExceptionBoxes.size(), 1u);
+    EXPECT_EQ(bench.Ui.ExceptionBoxes[0], "ﾋﾞｯﾄﾏｯﾌﾟ ｲﾒｰｼﾞが不正です.");
+}
+
+TEST_F(Commands, RemoveAsksFirst) {
+    bench.Ui.Answers = {ModalResult::Cancel};
+    main().btDel4->Click();
+    ASSERT_EQ(bench.Ui.Dialogs.size(), 1u);
+    EXPECT_EQ(bench.Ui.Dialogs[0].Caption, "警告");
+    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "\"forest.bmp\"を除外しても良いですか？");
+    EXPECT_EQ(bench.Ui.Dialogs[0].Buttons, DialogButtons::OkCancel);
+    EXPECT_EQ(Items(*main().ListBox4), std::vector<std::string>{"forest.bmp"}) << "cancelled: unchanged";
+    EXPECT_EQ(main().ListBox4->ItemIndex(), 0);
+
+    main().btDel4->Click();  // OK
+    EXPECT_EQ(main().ListBox4->Count(), 0);
+    EXPECT_EQ(main().ListBox4->ItemIndex(), -1);
+    EXPECT_TRUE(main().btAdd4->Enabled());
+    main().btDel4->Click();
+    EXPECT_EQ(bench.Ui.Dialogs.size(), 2u) << "nothing selected: no question";
+}
+
+TEST_F(Commands, AddingASoundMovesTheSoundFolder) {
+    bench.Ui.FileChoices = {std::string("E:\\OTHER\\ding.wav")};
+    main().btAdd2->Click();
+    ASSERT_EQ(bench.Ui.FileDialogs.size(), 1u);
+    EXPECT_EQ(bench.Ui.FileDialogs[0].Name, "OpenDlg1");
+    EXPECT_EQ(bench.Ui.FileDialogs[0].InitialDir, "D:\\SOUNDS");
+    EXPECT_EQ(Items(*main().ListBox2), (std::vector<std::string>{"gong.wav", "ding.wav"}));
+    EXPECT_EQ(main().ListBox2->ItemIndex(), 1);
+    EXPECT_EQ(main().FilePath1->Caption(), "E:\\OTHER");
+    main().btPlay1->Click();  // chime.wav lies only in the old folder
+    ASSERT_EQ(bench.Ui.Dialogs.size(), 1u);
+    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "下記のファイルが見つかりません。\r【E:\\OTHER\\chime.wav】");
+}
+
+TEST_F(Commands, ASoundFromADriveRootGivesTheDriveAsFolder) {
+    bench.Files.AddFile("D:\\ding.wav", "");
+    bench.Ui.FileChoices = {std::string("D:\\ding.wav")};
+    main().btAdd1->Click();
+    EXPECT_EQ(main().FilePath1->Caption(), "D:");
+    main().btPlay1->Click();
+    EXPECT_EQ(bench.Desktop.Played, std::vector<std::string>{"D:\\ding.wav"});
+}
+
+TEST_F(Commands, ACancelledDialogAddsNothing) {
+    bench.Ui.FileChoices = {std::nullopt};
+    main().btAdd1->Click();
+    EXPECT_EQ(main().ListBox1->Count(), 1);
+    EXPECT_EQ(main().FilePath1->Caption(), "D:\\SOUNDS");
+}
+
+TEST_F(Commands, TheFifthEntryDisablesAddAndARemoveEnablesIt) {
+    bench.Ui.FileChoices = {std::string("C:\\windows\\lake.bmp"), std::string("C:\\WINDOWS\\lake.bmp"),
+                            std::string("C:\\WINDOWS\\lake.bmp"), std::string("C:\\WINDOWS\\lake.bmp")};
+    for (int i = 0; i < 4; ++i) main().btAdd4->Click();
+    EXPECT_EQ(main().ListBox4->Count(), 5) << "the same file twice is listed twice";
+    EXPECT_EQ(main().ListBox4->ItemIndex(), 4);
+    EXPECT_FALSE(main().btAdd4->Enabled());
+    main().btAdd4->Click();
+    EXPECT_EQ(bench.Ui.FileDialogs.size(), 4u) << "a disabled button opens nothing";
+    main().btDel4->Click();
+    EXPECT_TRUE(main().btAdd4->Enabled());
+}
+
+TEST_F(Commands, AScreenSaverOrWallpaperFromAnotherFolderIsRefused) {
+    struct {
+        const char* chosen;
+        bool accepted;
+    } cases[] = {
+        {"c:\\windows\\system32\\Mystify.scr", true},
+        {"C:\\WINDOWS\\SYSTEM32\\SUB\\a.scr", false},
+        {"C:\\WINDOWS\\a.scr", false},
+        {"D:\\a.scr", false},
+    };
+    for (const auto& row : cases) {
+        std::size_t dialogs = bench.Ui.Dialogs.size();
+        int count = main().ListBox3->Count();
+        bench.Ui.FileChoices = {std::string(row.chosen)};
+        main().btAdd3->Click();
+        EXPECT_EQ(main().ListBox3->Count(), count + (row.accepted ? 1 : 0)) << row.chosen;
+        if (!row.accepted) {
+            ASSERT_EQ(bench.Ui.Dialogs.size(), dialogs + 1) << row.chosen;
+            EXPECT_EQ(bench.Ui.Dialogs.back().Text, "フォルダを変更しないで下さい。");
+            EXPECT_EQ(bench.Ui.Dialogs.back().Caption, "ｴﾗｰ");
+        }
+    }
+    EXPECT_EQ(main().FilePath3->Caption(), "C:\\WINDOWS\\SYSTEM32") << "the folder stays";
+}
+
+TEST_F(Commands, TheShortcutIsRegisteredAndRemoved) {
+    bench.Files.AddFolder("C:\\Users\\me\\Startup");
+    bench.Links.Folders[7] = "C:\\Users\\me\\Startup";
+    const std::string link = "C:\\Users\\me\\Startup\\Windows動作変更.lnk";
+    main().btShortCut->Click();
+    main().btShortCut->Click();
+    EXPECT_EQ(bench.Files.Content(link), FakeShellLinks::LinkContent("C:\\Shufflo\\Shufflo.exe", "C:\\Shufflo\\"));
+    EXPECT_EQ(bench.Files.FilesIn("C:\\Users\\me\\Startup").size(), 1u) << "one shortcut, rewritten";
+    EXPECT_EQ(bench.Links.LinksAlive, 0) << "every link object released";
+    ASSERT_EQ(bench.Ui.Dialogs.size(), 2u);
+    EXPECT_EQ(bench.Ui.Dialogs[0].Caption, "情報");
+    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "自動起動の登録完了");
+
+    main().btUnInstall->Click();
+    main().btUnInstall->Click();
+    EXPECT_FALSE(bench.Files.Content(link));
+    ASSERT_EQ(bench.Ui.Dialogs.size(), 4u);
+    EXPECT_EQ(bench.Ui.Dialogs[3].Text, "自動起動の解除完了") << "also when there was nothing to remove";
+}
+
+TEST_F(Commands, ShortcutFailures) {
+    bench.Links.CreateResult = static_cast<std::int32_t>(0x80040154u);
+    main().btShortCut->Click();
+    ASSERT_EQ(bench.Ui.ExceptionBoxes.size(), 1u);
+    EXPECT_EQ(bench.Ui.ExceptionBoxes[0], "OLE ｴﾗｰ 80040154.");
+    EXPECT_TRUE(bench.Ui.Dialogs.empty()) << "no confirmation";
+
+    bench.Links.Messages[static_cast<std::int32_t>(0x80040154u)] = "Class not registered. \r\n";
+    main().btShortCut->Click();
+    EXPECT_EQ(bench.Ui.ExceptionBoxes[1], "Class not registered.");
+
+    bench.Links.CreateResult = 0;
+    bench.Links.InterfaceMissing = true;
+    main().btShortCut->Click();
+    EXPECT_EQ(bench.Ui.ExceptionBoxes[2], "Interface はｻﾎﾟｰﾄされていません.");
+
+    bench.Links.InterfaceMissing = false;  // no Startup folder: silent, confirmed
+    main().btShortCut->Click();
+    ASSERT_EQ(bench.Ui.Dialogs.size(), 1u);
+    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "自動起動の登録完了");
+    EXPECT_EQ(bench.Links.LinksAlive, 0);
+}
+
+}  // namespace
