@@ -1,0 +1,71 @@
+#include "Bitmaps.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+void Put16(std::string& out, int value) {
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+void Put32(std::string& out, std::int32_t value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, (value >> 16) & 0xFFFF);
+}
+
+// Rows of pixels in one palette index each (a stripe per row), run-length coded.
+std::string RunLengthRows(int width, int height, int bitsPerPixel) {
+    std::string data;
+    for (int row = 0; row < height; ++row) {
+        int index = row % 2;
+        int value = bitsPerPixel == 4 ? (index << 4) | index : index;
+        for (int left = width; left > 0; left -= 255) {
+            data += static_cast<char>(left > 255 ? 255 : left);
+            data += static_cast<char>(value);
+        }
+        data += '\0';
+        data += '\0';  // end of line
+    }
+    data += '\0';
+    data += '\x01';  // end of bitmap
+    return data;
+}
+
+}  // namespace
+
+std::string BitmapFile(int width, int height, int bitsPerPixel, BitmapCoding coding, bool topDown) {
+    int colours = bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
+    std::string pixels;
+    if (coding == BitmapCoding::Rle) {
+        pixels = RunLengthRows(width, height, bitsPerPixel);
+    } else {
+        int stride = ((width * bitsPerPixel + 31) / 32) * 4;
+        for (int row = 0; row < height; ++row)
+            for (int byte = 0; byte < stride; ++byte) pixels += static_cast<char>((row * 7 + byte * 13) & 0xFF);
+    }
+    std::string header;
+    Put32(header, 40);
+    Put32(header, width);
+    Put32(header, topDown ? -height : height);
+    Put16(header, 1);
+    Put16(header, bitsPerPixel);
+    Put32(header, coding == BitmapCoding::Rle ? (bitsPerPixel == 8 ? 1 : 2) : 0);  // BI_RLE8, BI_RLE4
+    Put32(header, static_cast<std::int32_t>(pixels.size()));
+    Put32(header, 2835);
+    Put32(header, 2835);
+    Put32(header, colours);
+    Put32(header, 0);
+    for (int colour = 0; colour < colours; ++colour) {
+        header += static_cast<char>(colour * 37);
+        header += static_cast<char>(colour * 91);
+        header += static_cast<char>(255 - colour);
+        header += '\0';
+    }
+    std::string file = "BM";
+    Put32(file, static_cast<std::int32_t>(14 + header.size() + pixels.size()));
+    Put32(file, 0);
+    Put32(file, static_cast<std::int32_t>(14 + header.size()));
+    return file + header + pixels;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Bitmap files of every form Windows reads, written byte by byte.
+
+#include <string>
+
+enum class BitmapCoding { Plain, Rle };
+
+// A width × height picture of bitsPerPixel (1, 4, 8, 16, 24 or 32); RLE
+// for 4 and 8 bits; top-down rows when topDown.
+std::string BitmapFile(int width, int height, int bitsPerPixel, BitmapCoding coding = BitmapCoding::Plain,
+                       bool topDown = false);

@@ -1,0 +1,61 @@
+#pragma once
+// Utility.exe (and Shufflo.exe) in a folder of their own under Wine, with
+// candidate files in their folders; the window driver reads and plays.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "WindowDriver.h"
+#include "common/SettingsWriter.h"
+
+extern std::string EditorBuild;   // the Utility.exe under test, as a Windows path
+extern std::string ChangerBuild;  // the Shufflo.exe under test
+
+std::string Directory(UINT(WINAPI* get)(LPSTR, UINT));
+void WriteFileBytes(const std::string& path, const std::string& bytes);
+std::string ReadFileBytes(const std::string& path);
+
+// The controls of the main window at 96 dpi, by name.
+struct Expected {
+    const char* name;
+    const char* windowClass;
+    const char* text;  // null: not checked here
+    int left, top, width, height;
+    bool tabStop;
+};
+extern const Expected controls[31];
+
+// The window's controls matched to the expected ones by their place.
+struct Window {
+    HWND Handle = nullptr;
+    std::vector<ChildInfo> Children;
+
+    const ChildInfo* Find(const char* name) const;
+    std::vector<std::string> Items(const char* list) const;
+    HWND operator[](const char* name) const {
+        const ChildInfo* child = Find(name);
+        return child ? child->Window : nullptr;
+    }
+};
+
+class EditorOnWine : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string Program() const { return folder_ + "\\Utility.exe"; }
+    std::string Changer() const { return folder_ + "\\Shufflo.exe"; }
+    std::string Settings() const { return folder_ + "\\Shufflo.dat"; }
+    std::string Sounds() const { return folder_ + "\\sounds"; }
+    void Make(const std::string& path, const std::string& bytes = "x");
+    void WriteSettings(const CandidateLists& lists) { WriteFileBytes(Settings(), FormatSettings(Sounds(), lists)); }
+    // Waits for the main window and reads its controls.
+    Window MainWindow(RunningProgram& program);
+
+    std::string folder_;
+    std::vector<std::string> made_;
+};
