@@ -6,10 +6,12 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "WindowDriver.h"
+#include "common/Category.h"
 #include "common/SettingsWriter.h"
 
 extern std::string EditorBuild;   // the Utility.exe under test, as a Windows path

@@ -117,3 +117,22 @@ BoxSeen AnswerBox(HWND box, const std::string& button) {
     if (press) PostMessageA(press, BM_CLICK, 0, 0);
     return seen;
 }
+
+void ChooseFile(HWND dialog, const std::string& path) {
+    // The explorer-style dialog keeps its file name in the edit of combo box 0x47C.
+    HWND box = GetDlgItem(dialog, 0x47C);
+    HWND edit = box ? FindWindowExA(box, nullptr, "Edit", nullptr) : GetDlgItem(dialog, 0x480);
+    int length = MultiByteToWideChar(932, 0, path.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(932, 0, path.c_str(), -1, &wide[0], length);
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+}
+
+bool WaitUntilHidden(HWND window, DWORD timeoutMs) {
+    for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
+        if (!IsWindow(window) || !IsWindowVisible(window)) return true;
+        Sleep(20);
+    }
+    return false;
+}

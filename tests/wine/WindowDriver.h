@@ -44,3 +44,9 @@ std::vector<ChildInfo> ChildrenOf(HWND window);
 std::vector<std::string> ListItems(HWND list);
 // Reads a message box and presses the button with that text.
 BoxSeen AnswerBox(HWND box, const std::string& button);
+// Types path into a file dialog's file name box and presses its OK button.
+void ChooseFile(HWND dialog, const std::string& path);
+// A click that may open a modal window: posted, so the driver is not held.
+inline void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
+// Waits until the window is hidden or gone; false after the time allowed.
+bool WaitUntilHidden(HWND window, DWORD timeoutMs = 10000);
