@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "WineFiles.h"
 #include "ProgramRunner.h"
+#include "WineRegistry.h"
 #include "common/SettingsWriter.h"
 
 namespace {
 
-std::string ChangerBuild;  // the Shufflo.exe under test, as a Windows path
 
 const char StartKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
 const char ExitKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemExit\\.Current";
@@ -22,100 +23,6 @@ const char DesktopKey[] = "Control Panel\\desktop";
 const char VersionKey[] = "Software\\Wine\\AppDefaults\\Shufflo.exe";
 const std::string ErrorCaption = "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ";
 
-std::string Directory(UINT(WINAPI* get)(LPSTR, UINT)) {
-    char buffer[MAX_PATH] = {};
-    get(buffer, MAX_PATH);
-    return buffer;
-}
-
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path << " error " << GetLastError();
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-}
-
-// The file's bytes; nullopt-like "<none>" when it cannot be read.
-std::string ReadFileBytes(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return "<none>";
-    std::string bytes;
-    char block[4096];
-    DWORD count = 0;
-    while (ReadFile(file, block, sizeof block, &count, nullptr) && count > 0) bytes.append(block, count);
-    CloseHandle(file);
-    return bytes;
-}
-
-// What a registry value holds as text up to its NUL; "<none>" when it is missing.
-std::string RegText(const std::string& key, const std::string& name) {
-    HKEY opened;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return "<none>";
-    char data[4096] = {};
-    DWORD size = sizeof data - 1, type = 0;
-    LONG result = RegQueryValueExA(opened, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
-    RegCloseKey(opened);
-    return result == ERROR_SUCCESS ? std::string(data) : "<none>";
-}
-
-bool KeyExists(const std::string& key) {
-    HKEY opened;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
-    RegCloseKey(opened);
-    return true;
-}
-
-void SetValue(const std::string& key, const std::string& name, DWORD type, const std::string& data) {
-    HKEY opened;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(opened, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
-                   static_cast<DWORD>(data.size()));
-    RegCloseKey(opened);
-}
-
-void SetText(const std::string& key, const std::string& name, const std::string& text) {
-    SetValue(key, name, REG_SZ, text + '\0');
-}
-
-void AddKey(const std::string& key) {
-    HKEY opened;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened, nullptr),
-              ERROR_SUCCESS);
-    RegCloseKey(opened);
-}
-
-// A registry value as it was, to be put back.
-struct SavedValue {
-    std::string key, name;
-    bool present = false;
-    DWORD type = 0;
-    std::string data;
-
-    SavedValue(std::string keyPath, std::string valueName) : key(std::move(keyPath)), name(std::move(valueName)) {
-        HKEY opened;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return;
-        DWORD size = 0;
-        if (RegQueryValueExA(opened, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
-            data.resize(size);
-            present = RegQueryValueExA(opened, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]),
-                                       &size) == ERROR_SUCCESS;
-        }
-        RegCloseKey(opened);
-    }
-    void Restore() const {
-        HKEY opened;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_ALL_ACCESS, &opened) != ERROR_SUCCESS) return;
-        if (present)
-            RegSetValueExA(opened, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
-                           static_cast<DWORD>(data.size()));
-        else
-            RegDeleteValueA(opened, name.c_str());
-        RegCloseKey(opened);
-    }
-};
 
 class ChangerOnWine : public testing::Test {
 protected:
@@ -352,12 +259,6 @@ TEST_F(ChangerOnWine, Windows95FamilyReportsASystemIniThatCannotBeWritten) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) {
-        // CTest hands over the host path of the build; Wine shows the host's root as Z:.
-        ChangerBuild = argv[1];
-        if (!ChangerBuild.empty() && ChangerBuild[0] == '/') ChangerBuild = "Z:" + ChangerBuild;
-        for (char& c : ChangerBuild)
-            if (c == '/') c = '\\';
-    }
+    if (argc > 1) ChangerBuild = WindowsPath(argv[1]);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,5 @@
 #include "EditorWineFixture.h"
 
-std::string EditorBuild, ChangerBuild;
-
 // The controls in the window's client area at 96 dpi: group box offset plus
 // place in the group. Width 0: a label as wide as its text.
 const Expected controls[31] = {
@@ -37,31 +35,6 @@ const Expected controls[31] = {
     {"btAdd4", "Button", "追 加", 373, 294, 64, 24, true},
     {"btDel4", "Button", "除 外", 453, 294, 64, 24, true},
 };
-
-std::string Directory(UINT(WINAPI* get)(LPSTR, UINT)) {
-    char buffer[MAX_PATH] = {};
-    get(buffer, MAX_PATH);
-    return buffer;
-}
-
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-}
-
-std::string ReadFileBytes(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return "<none>";
-    std::string bytes;
-    char block[4096];
-    DWORD count = 0;
-    while (ReadFile(file, block, sizeof block, &count, nullptr) && count > 0) bytes.append(block, count);
-    CloseHandle(file);
-    return bytes;
-}
 
 const ChildInfo* Window::Find(const char* name) const {
     for (const Expected& control : controls) {

@@ -11,15 +11,10 @@
 #include <vector>
 
 #include "WindowDriver.h"
+#include "WineFiles.h"
 #include "common/Category.h"
 #include "common/SettingsWriter.h"
 
-extern std::string EditorBuild;   // the Utility.exe under test, as a Windows path
-extern std::string ChangerBuild;  // the Shufflo.exe under test
-
-std::string Directory(UINT(WINAPI* get)(LPSTR, UINT));
-void WriteFileBytes(const std::string& path, const std::string& bytes);
-std::string ReadFileBytes(const std::string& path);
 
 // The controls of the main window at 96 dpi, by name.
 struct Expected {

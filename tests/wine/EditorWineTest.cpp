@@ -203,14 +203,7 @@ TEST_F(EditorOnWine, TheLayoutScalesWithTheScreensDensity) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    // CTest hands over host paths of the builds; Wine shows the host's root as Z:.
-    auto windowsPath = [](std::string path) {
-        if (!path.empty() && path[0] == '/') path = "Z:" + path;
-        for (char& c : path)
-            if (c == '/') c = '\\';
-        return path;
-    };
-    if (argc > 1) EditorBuild = windowsPath(argv[1]);
-    if (argc > 2) ChangerBuild = windowsPath(argv[2]);
+    if (argc > 1) EditorBuild = WindowsPath(argv[1]);
+    if (argc > 2) ChangerBuild = WindowsPath(argv[2]);
     return RUN_ALL_TESTS();
 }

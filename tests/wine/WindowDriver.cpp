@@ -119,9 +119,13 @@ BoxSeen AnswerBox(HWND box, const std::string& button) {
 }
 
 void ChooseFile(HWND dialog, const std::string& path) {
-    // The explorer-style dialog keeps its file name in the edit of combo box 0x47C.
-    HWND box = GetDlgItem(dialog, 0x47C);
-    HWND edit = box ? FindWindowExA(box, nullptr, "Edit", nullptr) : GetDlgItem(dialog, 0x480);
+    // The explorer-style dialog keeps its file name in the edit of combo box 0x47C
+    // (a ComboBoxEx32 around a ComboBox here); older ones in the edit 0x480.
+    HWND edit = GetDlgItem(dialog, 0x480);
+    if (HWND box = GetDlgItem(dialog, 0x47C)) {
+        HWND inner = FindWindowExA(box, nullptr, "ComboBox", nullptr);
+        edit = FindWindowExA(inner ? inner : box, nullptr, "Edit", nullptr);
+    }
     int length = MultiByteToWideChar(932, 0, path.c_str(), -1, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     MultiByteToWideChar(932, 0, path.c_str(), -1, &wide[0], length);

@@ -1,0 +1,17 @@
+#pragma once
+// Files and folders as the Wine tests lay them out.
+
+#include <windows.h>
+
+#include <string>
+
+extern std::string EditorBuild;   // the Utility.exe under test, as a Windows path
+extern std::string ChangerBuild;  // the Shufflo.exe under test
+
+// CTest hands over host paths of the builds; Wine shows the host's root as Z:.
+std::string WindowsPath(std::string hostPath);
+
+std::string Directory(UINT(WINAPI* get)(LPSTR, UINT));
+void WriteFileBytes(const std::string& path, const std::string& bytes);
+// The file's bytes; "<none>" when it cannot be read.
+std::string ReadFileBytes(const std::string& path);

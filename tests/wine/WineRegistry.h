@@ -1,0 +1,24 @@
+#pragma once
+// The current user's registry as the Wine tests set it up, read it, and put it back.
+
+#include <windows.h>
+
+#include <string>
+
+// What a registry value holds as text up to its NUL; "<none>" when it is missing.
+std::string RegText(const std::string& key, const std::string& name);
+bool KeyExists(const std::string& key);
+void SetValue(const std::string& key, const std::string& name, DWORD type, const std::string& data);
+void SetText(const std::string& key, const std::string& name, const std::string& text);
+void AddKey(const std::string& key);
+
+// A registry value as it was, to be put back.
+struct SavedValue {
+    SavedValue(std::string keyPath, std::string valueName);
+    void Restore() const;
+
+    std::string key, name;
+    bool present = false;
+    DWORD type = 0;
+    std::string data;
+};
