@@ -177,6 +177,12 @@ private:
 
 namespace {
 
+// The top-level window a window belongs to (GetAncestor is missing on Windows 95).
+HWND TopLevelOf(HWND window) {
+    while (window && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) window = GetParent(window);
+    return window;
+}
+
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* form = reinterpret_cast<Win32Backend::FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!form) return DefWindowProcA(window, message, wParam, lParam);
@@ -312,7 +318,7 @@ void Win32Backend::Run(TForm& mainForm) {
     mainForm.Show();
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        HWND root = GetAncestor(message.hwnd, GA_ROOT);
+        HWND root = TopLevelOf(message.hwnd);
         if (root && IsDialogMessageA(root, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
