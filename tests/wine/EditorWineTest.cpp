@@ -166,6 +166,34 @@ TEST_F(EditorOnWine, EscapeClosesWithoutSavingAlsoFromAList) {
     EXPECT_EQ(std::string(bytes, count), before) << "nothing saved";
 }
 
+// The question before a remove: Esc and the close button answer "ｷｬﾝｾﾙ", OK removes.
+TEST_F(EditorOnWine, TheRemoveQuestionAnsweredByEscTheCloseButtonAndOk) {
+    WriteSettings({{{"chime.wav", "gong.wav"}, {}, {}, {}}});
+    RunningProgram program(Program());
+    Window window = MainWindow(program);
+    ASSERT_TRUE(window.Handle);
+    auto ask = [&](auto answer) {
+        Click(window["btDel1"]);
+        HWND box = program.WaitForWindow("#32770");
+        ASSERT_TRUE(box);
+        answer(box);
+        EXPECT_TRUE(WaitUntilHidden(box));
+    };
+    ask([](HWND box) {
+        HWND focus = GetDlgItem(box, IDOK);
+        PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageA(focus, WM_KEYUP, VK_ESCAPE, 0);
+    });
+    EXPECT_EQ(window.Items("ListBox1").size(), 2u) << "Esc cancels";
+    ask([](HWND box) { PostMessageA(box, WM_CLOSE, 0, 0); });
+    EXPECT_EQ(window.Items("ListBox1").size(), 2u) << "the close button cancels";
+    ask([](HWND box) { AnswerBox(box, "OK"); });
+    EXPECT_EQ(window.Items("ListBox1"), std::vector<std::string>{"gong.wav"}) << "OK removes the selected entry";
+    EXPECT_EQ(SendMessageW(window["ListBox1"], LB_GETCURSEL, 0, 0), LB_ERR) << "and leaves no selection";
+    PostMessageA(window.Handle, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
 // At 144 dpi the whole layout grows by half: the program declares itself
 // aware of the density and scales its design.
 TEST_F(EditorOnWine, TheLayoutScalesWithTheScreensDensity) {
