@@ -65,6 +65,12 @@ TEST_F(EditorOnWine, TheMainWindowAsDesigned) {
     }
     EXPECT_EQ(at, first) << "the tab order wraps round";
 
+    // The taskbar button belongs to the application window, which owns the main window.
+    HWND application = GetWindow(window.Handle, GW_OWNER);
+    ASSERT_TRUE(application);
+    EXPECT_EQ(ClassOf(application), "TApplication");
+    EXPECT_EQ(WindowText(application), ApplicationTitle);
+
     PostMessageA(window.Handle, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(), 0u) << "the close button ends the program";
 }

@@ -27,7 +27,25 @@ namespace {
 
 // No WS_CLIPCHILDREN: the form paints the inside of its group boxes.
 const DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-const DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+const DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+// The application's own window: no size, owner of every form, so that the
+// taskbar button carries the application title rather than a form's.
+LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+        // Clicked on the taskbar: the form that was last active takes the focus.
+        HWND last = GetLastActivePopup(window);
+        if (last && last != window) SetActiveWindow(last);
+        return 0;
+    }
+    if (message == WM_CLOSE) {
+        // Closing from the taskbar closes the main form, as its close button does.
+        if (auto main = reinterpret_cast<HWND>(GetWindowLongPtrA(window, GWLP_USERDATA)))
+            PostMessageA(main, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
 
 int ScreenDpi() {
     HDC screen = GetDC(nullptr);
@@ -221,9 +239,18 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance), dpi_(ScreenDpi()) {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = ApplicationProc;
+    windowClass.hInstance = instance_;
+    windowClass.hIcon = LoadIcon(instance_, MAKEINTRESOURCE(1));
+    windowClass.lpszClassName = "TApplication";
+    RegisterClassA(&windowClass);
+    application_ = CreateWindowExA(0, "TApplication", "", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU,
+                                   GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                                   nullptr, instance_, nullptr);
 }
 
-Win32Backend::~Win32Backend() = default;
+Win32Backend::~Win32Backend() { DestroyWindow(application_); }
 
 Win32Backend::FormWindow& Win32Backend::WindowOf(TForm& form) { return *forms_.at(&form); }
 
@@ -244,7 +271,7 @@ std::unique_ptr<FormPeer> Win32Backend::CreateForm(TForm& form) {
     auto window = std::make_unique<FormWindow>(form);
     forms_[&form] = window.get();
     window->Window = CreateWindowExA(FormExStyle, className.c_str(), form.InitialCaption.c_str(), FormStyle,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance_, nullptr);
+                                     CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, application_, nullptr, instance_, nullptr);
     SetWindowLongPtrA(window->Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
     window->Font = CreateFontA(-Scale(form.Font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
@@ -315,6 +342,9 @@ void Win32Backend::ShowException(const std::string& title, const std::string& te
 }
 
 void Win32Backend::Run(TForm& mainForm) {
+    SetWindowTextA(application_, Application().Title.c_str());
+    SetWindowLongPtrA(application_, GWLP_USERDATA, static_cast<LONG_PTR>(mainForm.Handle()));
+    ShowWindow(application_, SW_SHOWNORMAL);
     mainForm.Show();
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {

@@ -38,6 +38,7 @@ private:
     FormWindow& WindowOf(TForm& form);
 
     HINSTANCE instance_;
+    HWND application_;  // the application window: the taskbar button, owner of the forms
     int dpi_;
     std::map<TForm*, FormWindow*> forms_;
 };
