@@ -172,6 +172,20 @@ TEST_F(EditorOnWine, EscapeClosesWithoutSavingAlsoFromAList) {
     EXPECT_EQ(std::string(bytes, count), before) << "nothing saved";
 }
 
+// Enter in a list runs the default button: the save, which ends the program.
+TEST_F(EditorOnWine, EnterInAListSaves) {
+    WriteSettings({{{"chime.wav"}, {}, {}, {}}});
+    RunningProgram program(Program());
+    Window window = MainWindow(program);
+    ASSERT_TRUE(window.Handle);
+    SendMessageW(window["ListBox1"], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"gong.wav"));
+    HWND list = window["ListBox1"];
+    PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageA(list, WM_KEYUP, VK_RETURN, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    EXPECT_EQ(ReadFileBytes(Settings()), FormatSettings(Sounds(), {{{"chime.wav", "gong.wav"}, {}, {}, {}}}));
+}
+
 // The question before a remove: Esc and the close button answer "ｷｬﾝｾﾙ", OK removes.
 TEST_F(EditorOnWine, TheRemoveQuestionAnsweredByEscTheCloseButtonAndOk) {
     WriteSettings({{{"chime.wav", "gong.wav"}, {}, {}, {}}});
