@@ -10,6 +10,7 @@
 #include "changer/RandomGenerator.h"
 #include "common/Cp932.h"
 #include "common/Exception.h"
+#include "common/SystemText.h"
 
 namespace {
 

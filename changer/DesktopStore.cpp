@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "changer/PathParts.h"
+#include "common/Cp932.h"
 #include "changer/StoreErrors.h"
+#include "common/SystemText.h"
 
 namespace {
 
@@ -132,11 +134,7 @@ std::string DesktopStore::GetLongPath(const std::string& path) {
     return rest;
 }
 
-std::string DesktopStore::Upper(std::string text) {
-    if (!text.empty()) platform_.System.CharUpperBuffA(&text[0], static_cast<std::uint32_t>(text.size()));
-    return text;
-}
-
 bool DesktopStore::IsSameName(const std::string& first, const std::string& second) {
-    return first.size() == second.size() && Upper(first) == Upper(second);
+    return first.size() == second.size() &&
+           AnsiUpperCase(platform_.System, first) == AnsiUpperCase(platform_.System, second);
 }

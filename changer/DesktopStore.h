@@ -35,7 +35,6 @@ public:
 private:
     std::string ReadText(const std::string& keyPath, const std::string& valueName);
     void WriteText(const std::string& keyPath, const std::string& valueName, const std::string& text);
-    std::string Upper(std::string text);
 
     Platform& platform_;
 };

@@ -4,6 +4,7 @@
 
 #include "changer/PathParts.h"
 #include "common/SettingsReader.h"
+#include "common/SystemText.h"
 
 namespace {
 
@@ -28,16 +29,6 @@ private:
 };
 
 }  // namespace
-
-std::string ProgramPath(SystemInfo& system) {
-    // A path cut at the end of the buffer is asked for again with more room.
-    std::vector<char> buffer(261);
-    for (;;) {
-        std::uint32_t length = system.GetModuleFileNameA(buffer.data(), static_cast<std::uint32_t>(buffer.size()));
-        if (length < buffer.size() || buffer.size() >= 32768) return std::string(buffer.data(), length);
-        buffer.resize(buffer.size() * 2);
-    }
-}
 
 SelectionLists LoadSettings(Platform& platform) {
     SelectionLists lists;

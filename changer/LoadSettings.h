@@ -5,8 +5,5 @@
 #include "changer/Platform.h"
 #include "changer/SelectionLists.h"
 
-// The full path of the running program.
-std::string ProgramPath(SystemInfo& system);
-
 // Empty lists when there is no settings file; throws EInOutError when it cannot be read.
 SelectionLists LoadSettings(Platform& platform);

@@ -15,7 +15,3 @@ std::string ChangeFileExt(std::string_view path, std::string_view extension) {
     std::size_t end = last != std::string_view::npos && path[last] == '.' ? last : path.size();
     return std::string(path.substr(0, end)).append(extension);
 }
-
-bool EndsWithSeparator(std::string_view path) {
-    return !path.empty() && LastDelimiter(path, "\\") == path.size() - 1;
-}

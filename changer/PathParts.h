@@ -13,6 +13,3 @@ std::string FolderPart(std::string_view path);
 // The path with its extension (from the last "." of the file name) replaced
 // by extension, or extension added when the name has none.
 std::string ChangeFileExt(std::string_view path, std::string_view extension);
-
-// True when the last character is "\", not the trail byte of a double-byte character.
-bool EndsWithSeparator(std::string_view path);

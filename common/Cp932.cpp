@@ -20,6 +20,10 @@ std::size_t LastDelimiter(std::string_view text, std::string_view delimiters) {
     return found;
 }
 
+bool EndsWithSeparator(std::string_view path) {
+    return !path.empty() && LastDelimiter(path, "\\") == path.size() - 1;
+}
+
 std::string ExtractFilePath(std::string_view path) {
     std::size_t last = LastDelimiter(path, "\\:");
     return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));

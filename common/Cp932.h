@@ -19,6 +19,9 @@ bool IsTrailByteAt(std::string_view text, std::size_t index);
 // skipping the trail bytes of double-byte characters; npos when there is none.
 std::size_t LastDelimiter(std::string_view text, std::string_view delimiters);
 
+// True when the last character is "\", not the trail byte of a double-byte character.
+bool EndsWithSeparator(std::string_view path);
+
 // The path up to and including its last "\" or ":"; empty when it has neither.
 std::string ExtractFilePath(std::string_view path);
 

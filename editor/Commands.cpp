@@ -3,6 +3,7 @@
 
 #include "common/Category.h"
 #include "common/Cp932.h"
+#include "common/SystemText.h"
 #include "editor/Disp.h"
 #include "editor/Main.h"
 #include "ui/TApplication.h"
@@ -75,11 +76,6 @@ void TfmMain::AddSound(TListBox& list, TButton& add) {
 void TfmMain::btAdd1Click(TControl&) { AddSound(*ListBox1, *btAdd1); }
 void TfmMain::btAdd2Click(TControl&) { AddSound(*ListBox2, *btAdd2); }
 
-std::string TfmMain::Upper(std::string text) {
-    if (!text.empty()) platform_.System.CharUpperBuffA(&text[0], static_cast<std::uint32_t>(text.size()));
-    return text;
-}
-
 // Screen savers and wallpapers live in a folder of the system's: another folder is refused.
 void TfmMain::AddFromItsFolder(TListBox& list, TLabel& folder, TOpenDialog& dialog, TButton& add) {
     dialog.InitialDir = folder.Caption();
@@ -87,7 +83,7 @@ void TfmMain::AddFromItsFolder(TListBox& list, TLabel& folder, TOpenDialog& dial
     const std::string& file = dialog.FileName;
     std::size_t separator = LastDelimiter(file, "\\");
     std::string chosenFolder = separator == std::string::npos ? "" : file.substr(0, separator + 1);
-    if (Upper(chosenFolder) != Upper(folder.Caption() + "\\")) {
+    if (AnsiUpperCase(platform_.System, chosenFolder) != AnsiUpperCase(platform_.System, folder.Caption() + "\\")) {
         Application().Backend.MessageDlg("フォルダを変更しないで下さい。", DialogKind::Error, DialogButtons::Ok);
         return;
     }

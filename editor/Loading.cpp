@@ -6,6 +6,7 @@
 
 #include "common/Cp932.h"
 #include "common/SettingsReader.h"
+#include "common/SystemText.h"
 #include "editor/Main.h"
 #include "ui/TApplication.h"
 
@@ -29,7 +30,7 @@ public:
 
     // Shown without one final "\"; a double-byte character ending in 5C stays whole.
     void FolderLine(std::string line) override {
-        if (!line.empty() && LastDelimiter(line, "\\") == line.size() - 1) line.pop_back();
+        if (EndsWithSeparator(line)) line.pop_back();
         soundFolder_.SetCaption(line);
     }
 
@@ -52,9 +53,7 @@ void TfmMain::FormShow(TControl&) {
     FilePath1->SetCaption("");
     FilePath3->SetCaption(Directory(&SystemInfo::GetSystemDirectoryA, platform_.System));
     FilePath4->SetCaption(Directory(&SystemInfo::GetWindowsDirectoryA, platform_.System));
-    char program[1024] = {};
-    std::uint32_t length = platform_.System.GetModuleFileNameA(program, sizeof program - 1);
-    ProgramFolder = ExtractFilePath(std::string(program, length));
+    ProgramFolder = ExtractFilePath(ProgramPath(platform_.System));
     LoadSettings();
 }
 

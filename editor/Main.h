@@ -52,7 +52,6 @@ private:
     void AddSound(TListBox& list, TButton& add);
     void AddFromItsFolder(TListBox& list, TLabel& folder, TOpenDialog& dialog, TButton& add);
     void Append(TListBox& list, TButton& add, const std::string& name);
-    std::string Upper(std::string text);
 
     EditorPlatform& platform_;
 };

@@ -17,10 +17,6 @@ constexpr std::uint32_t FileAttributeArchive = 0x20;
 
 using Entry = FakeFileSystem::Entry;
 
-bool EndsWithSeparator(const std::string& path) {
-    return !path.empty() && LastDelimiter(path, "\\") == path.size() - 1;
-}
-
 // Splits at the backslashes that are not trail bytes; empty parts vanish.
 std::vector<std::string> SplitComponents(const std::string& path) {
     std::vector<std::string> parts;

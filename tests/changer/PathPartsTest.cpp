@@ -43,11 +43,4 @@ TEST(PathParts, ChangeFileExt) {
     for (const PartCase& row : extensionCases) EXPECT_EQ(ChangeFileExt(row.path, ".DAT"), row.expected) << row.path;
 }
 
-TEST(PathParts, EndsWithSeparatorSkipsTrailBytes) {
-    EXPECT_TRUE(EndsWithSeparator("C:\\"));
-    EXPECT_TRUE(EndsWithSeparator("C:\\\x83\x5C\\"));
-    EXPECT_FALSE(EndsWithSeparator("C:\\\x83\x5C"));
-    EXPECT_FALSE(EndsWithSeparator(""));
-}
-
 }  // namespace

@@ -8,12 +8,6 @@
 
 namespace {
 
-std::vector<std::string> Items(const TListBox& list) {
-    std::vector<std::string> items;
-    for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
-    return items;
-}
-
 // The editor started on a settings file with some candidates, all present.
 class Commands : public testing::Test {
 protected:

@@ -3,6 +3,8 @@
 // lays out the disk, starts the program and plays the user.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/Disp.h"
 #include "editor/Main.h"
@@ -12,6 +14,13 @@
 #include "platform/fake/FakeSystemInfo.h"
 #include "ui/TApplication.h"
 #include "ui/headless/HeadlessBackend.h"
+
+// The items of a list, in order.
+inline std::vector<std::string> Items(const TListBox& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
+    return items;
+}
 
 struct EditorBench {
     EditorBench() {

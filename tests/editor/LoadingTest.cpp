@@ -12,12 +12,6 @@ using namespace settings_example;
 
 const std::string SettingsPath = "C:\\Shufflo\\Shufflo.dat";
 
-std::vector<std::string> Items(const TListBox& list) {
-    std::vector<std::string> items;
-    for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
-    return items;
-}
-
 class Loading : public testing::Test {
 protected:
     // The example's candidate files, where their folders say.

@@ -54,6 +54,13 @@ TEST(Cp932, LastDelimiterTakesAnySetOfSingleByteDelimiters) {
 
 namespace {
 
+TEST(Cp932, EndsWithSeparatorSkipsTrailBytes) {
+    EXPECT_TRUE(EndsWithSeparator("C:\\"));
+    EXPECT_TRUE(EndsWithSeparator("C:\\\x83\x5C\\"));
+    EXPECT_FALSE(EndsWithSeparator("C:\\\x83\x5C"));
+    EXPECT_FALSE(EndsWithSeparator(""));
+}
+
 TEST(Cp932, TrailBytesAreFoundByScanningFromTheStart) {
     const std::string text = "a\x83\x5C\x83\x83\\b";  // a ソ ャ \ b
     const bool trail[] = {false, false, true, false, true, false, false};

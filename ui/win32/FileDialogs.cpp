@@ -6,18 +6,12 @@
 #include <vector>
 
 #include "ui/TOpenDialog.h"
+#include "ui/win32/Dpi.h"
 
 namespace {
 
 const int PreviewSize = 168;  // pixels at 96 dpi
 const int PreviewMargin = 8;
-
-int Scaled(HWND window, int pixels) {
-    HDC dc = GetDC(window);
-    int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(window, dc);
-    return MulDiv(pixels, dpi, 96);
-}
 
 // The picture at path shrunk or grown to fit a square of side size, its
 // proportions kept; null when the file is no bitmap.
@@ -58,7 +52,7 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
         RECT outer, client;
         GetWindowRect(dialog, &outer);
         GetClientRect(dialog, &client);
-        int size = Scaled(dialog, PreviewSize), margin = Scaled(dialog, PreviewMargin);
+        int size = ScaleToScreen(PreviewSize), margin = ScaleToScreen(PreviewMargin);
         SetWindowPos(dialog, nullptr, 0, 0, outer.right - outer.left + size + 2 * margin, outer.bottom - outer.top,
                      SWP_NOMOVE | SWP_NOZORDER);
         preview = CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE,
@@ -67,7 +61,7 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     } else if (notice->hdr.code == CDN_SELCHANGE && preview) {
         char path[MAX_PATH * 4] = {};
         SendMessageA(dialog, CDM_GETFILEPATH, sizeof path, reinterpret_cast<LPARAM>(path));
-        HBITMAP shown = PreviewOf(path, Scaled(dialog, PreviewSize) - 4);
+        HBITMAP shown = PreviewOf(path, ScaleToScreen(PreviewSize) - 4);
         auto old = reinterpret_cast<HBITMAP>(SendMessageA(preview, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(shown)));
         if (old) DeleteObject(old);
     }

@@ -1,8 +1,10 @@
 #include "ui/win32/Glyphs.h"
 
+#include "ui/win32/Dpi.h"
+
 HBITMAP MakeGlyph(Glyph glyph) {
+    int size = ScaleToScreen(16);
     HDC screen = GetDC(nullptr);
-    int size = MulDiv(16, GetDeviceCaps(screen, LOGPIXELSY), 96);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
     ReleaseDC(nullptr, screen);

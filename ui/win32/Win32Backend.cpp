@@ -8,6 +8,7 @@
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TImage.h"
+#include "ui/win32/Dpi.h"
 #include "ui/win32/FileDialogs.h"
 #include "ui/win32/Glyphs.h"
 #include "ui/win32/ImageWindow.h"
@@ -45,13 +46,6 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-int ScreenDpi() {
-    HDC screen = GetDC(nullptr);
-    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
 }
 
 // A control's place in its form's client area: its design bounds plus its parents' offsets.
