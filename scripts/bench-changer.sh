@@ -4,10 +4,13 @@
 # peak memory of each, their ratios, and the file sizes. A third program
 # that only loads the system libraries the changer needs shows how much of
 # the difference is the loading of those libraries.
-# Usage: scripts/bench-changer.sh [ARCH] [RUNS]   (ARCH i686 or x86_64; default i686, 40 runs)
+# Usage: scripts/bench-changer.sh [ARCH] [RUNS]   (ARCH i686 or x86_64; default i686 where the host runs it, 40 runs)
 set -eu
 cd "$(dirname "$0")/.."
-arch=${1:-i686}
+. scripts/wine-host.sh
+wine_host
+arch=${1:-$(wine_preferred_arch)}
+wine_require_arch "$arch"
 runs=${2:-40}
 scripts/build.sh "$arch" >/dev/null
 exec scripts/wine-bench.sh sh -c '

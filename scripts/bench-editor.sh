@@ -4,7 +4,10 @@
 # warm Wine prefix. Usage: scripts/bench-editor.sh [ARCH] [RUNS]
 set -eu
 cd "$(dirname "$0")/.."
-arch=${1:-i686}
+. scripts/wine-host.sh
+wine_host
+arch=${1:-$(wine_preferred_arch)}
+wine_require_arch "$arch"
 runs=${2:-20}
 scripts/build.sh "$arch" >/dev/null
 exec scripts/wine-bench.sh sh -c '

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Reader throughput on a settings file whose first slot line is one 64 MiB
-# line, read by the shared reader (natively, and the i686 build under Wine
-# when it is built) beside `cat` of the same file. For comparison, the same
+# line, read by the shared reader (natively, and under Wine the i686 build,
+# or the x86_64 one on a host without 32-bit support, when it is built)
+# beside `cat` of the same file. For comparison, the same
 # line as the folder header, which the reader passes over without keeping.
 # Not a test: it prints figures and judges nothing.
 set -eu
@@ -20,6 +21,10 @@ long_line() { head -c 67108864 /dev/zero | tr '\0' 'w'; }
     long_line
     printf '\r\nD:\\SOUNDS\\\r\nheader\r\na.wav\r\n'
 } >"$work/header.dat"
+
+. scripts/wine-host.sh
+wine_host
+arch=$(wine_preferred_arch)
 
 cmake --preset release >/dev/null
 cmake --build build/release --target settings_read_bench >/dev/null
@@ -41,8 +46,8 @@ for case in slot header; do
     printf 'native    '
     build/release/tests/bench/settings_read_bench "$file" 5
     cat_speed "$file"
-    if [ -x build/i686/tests/bench/settings_read_bench.exe ]; then
-        printf 'wine i686 '
-        scripts/wine-bench.sh wine build/i686/tests/bench/settings_read_bench.exe "Z:$(echo "$file" | tr / '\\\\')" 5
+    if [ -x "build/$arch/tests/bench/settings_read_bench.exe" ]; then
+        printf 'wine %s ' "$arch"
+        scripts/wine-bench.sh wine "build/$arch/tests/bench/settings_read_bench.exe" "Z:$(echo "$file" | tr / '\\\\')" 5
     fi
 done

@@ -14,8 +14,10 @@ cp "$changer" "$demo/Shufflo.exe"
 for f in chime.wav fanfare.wav tada.wav ding.wav gong.wav chord.wav notify.wav logoff.wav; do
     printf 'RIFF' >"$demo/Sounds/$f"
 done
-# 32-bit programs find their system folder's files in syswow64 of a 64-bit prefix.
+# 32-bit programs find their system folder's files in syswow64 of a 64-bit
+# prefix; a prefix whose 32-bit half could not be set up has none.
 for dir in system32 syswow64; do
+    [ -d "$drive_c/windows/$dir" ] || continue
     for f in "Flying Windows.scr" Mystify.scr Bezier.scr Starfield.scr "3D Pipes.scr"; do
         printf 'MZ' >"$drive_c/windows/$dir/$f"
     done

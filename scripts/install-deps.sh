@@ -24,7 +24,7 @@ apt-get install -y -qq --no-install-recommends \
     googletest clang libclang-rt-14-dev \
     g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
     wine wine32:i386 wine64 \
-    xvfb xauth x11-utils imagemagick \
+    xvfb xauth x11-utils openbox imagemagick \
     locales fonts-ipafont-gothic \
     hyperfine time \
     >/dev/null

@@ -8,4 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh i686 x86_64
 echo "== the programs: build/i686 (the target) and build/x86_64"
-scripts/wine-bench.sh scripts/demo-changer.sh build/i686/changer/Shufflo.exe
+# The target's changer where the host runs 32-bit programs, else the 64-bit one.
+scripts/wine-bench.sh sh -c '
+    arch=${SHUFFLO_WINE_ARCHES%% *}
+    echo "== the $arch changer under Wine"
+    exec scripts/demo-changer.sh "build/$arch/changer/Shufflo.exe"'
+

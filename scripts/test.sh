@@ -1,21 +1,29 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test:
 # native unit and contract tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the import tables of the programs against what Windows 95 provides,
 # the settings reader fuzzed for a bounded time, and the same tests
-# cross-compiled for i686 and x86_64 run under Wine on a fresh bench.
+# cross-compiled for i686 and x86_64 run under Wine on a fresh bench
+# (x86_64 alone where the host cannot run 32-bit programs).
 # Run as root on Debian 12.
 set -eu
 cd "$(dirname "$0")/.."
 
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
+started=$(date +%s)
+step() { echo "== $* ($(( $(date +%s) - started )) s)"; }
 
 scripts/install-deps.sh
 scripts/build.sh native i686 x86_64
 
-echo "== native tests"
+step "native tests"
 ctest --test-dir build/native --output-on-failure
 
-echo "== fuzz the settings reader for $FUZZ_SECONDS s"
+step "imports of the programs: only what Windows 95 provides"
+scripts/check-imports.sh
+tests/imports/check-imports-test.sh
+
+step "fuzz the settings reader for $FUZZ_SECONDS s"
 cmake --preset fuzz >/dev/null
 cmake --build build/fuzz --target settings_reader_fuzz
 corpus=$(mktemp -d "${TMPDIR:-/tmp}/shufflo-corpus.XXXXXX")
@@ -28,15 +36,7 @@ if ! build/fuzz/tests/fuzz/settings_reader_fuzz -max_total_time="$FUZZ_SECONDS" 
 fi
 tail -n 5 build/fuzz/fuzz.log
 
-echo "== Wine tests (i686, x86_64)"
-scripts/wine-bench.sh sh -c '
-    ctest --test-dir build/i686 --output-on-failure &&
-    ctest --test-dir build/x86_64 --output-on-failure'
+step "Wine tests"
+scripts/wine-bench.sh scripts/wine-tests.sh
 
-echo "== screenshots of the editor (build/artifacts)"
-scripts/wine-bench.sh sh -c '
-    for dpi in 96 144; do
-        scripts/screenshot-editor.sh build/i686/editor/Utility.exe $dpi build/artifacts/main-window-${dpi}dpi.png
-    done'
-
-echo "== all tests passed"
+step "all tests passed"

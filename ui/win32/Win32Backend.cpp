@@ -26,6 +26,21 @@ struct Win32Backend::FormWindow {
 
 namespace {
 
+// InitCommonControlsEx came with a later COMCTL32 than the first Windows 95
+// had: looked up at run time, so the editor still starts there, where
+// InitCommonControls (in every version) does the same for our controls.
+void InitControls() {
+    using InitEx = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    HMODULE comctl = GetModuleHandleA("comctl32.dll");
+    FARPROC found = comctl ? GetProcAddress(comctl, "InitCommonControlsEx") : nullptr;
+    if (!found) {
+        InitCommonControls();
+        return;
+    }
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+    reinterpret_cast<InitEx>(reinterpret_cast<void (*)()>(found))(&controls);
+}
+
 // No WS_CLIPCHILDREN: the form paints the inside of its group boxes.
 const DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 const DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
@@ -231,8 +246,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance), dpi_(ScreenDpi()) {
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    InitControls();
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = ApplicationProc;
     windowClass.hInstance = instance_;

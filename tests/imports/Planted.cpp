@@ -1,0 +1,16 @@
+// A program that breaks every rule the import check enforces, and under
+// -DCLEAN one that keeps them: the check's own test builds both.
+#include <windows.h>
+
+#include <string>
+
+int main(int argc, char**) {
+    std::string name(static_cast<std::size_t>(argc), 'x');
+#ifdef CLEAN
+    return MessageBoxA(nullptr, name.c_str(), "", MB_OK);
+#else
+    CONTEXT context;
+    RtlCaptureContext(&context);  // 64-bit Windows only, as seen from Windows 95
+    return GetAncestor(nullptr, GA_ROOT) != nullptr || GetFileVersionInfoSizeA(name.c_str(), nullptr) != 0;
+#endif
+}

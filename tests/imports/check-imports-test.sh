@@ -1,0 +1,36 @@
+#!/bin/sh
+# The import check's own test: a planted program with a function Windows 95
+# lacks, one only 64-bit Windows has, a DLL not in the list and the shared
+# C++ runtime must fail with each named; the same program kept clean, with
+# the static runtime the real programs use, must pass.
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work="$root/build/imports-test"
+mkdir -p "$work"
+cxx=i686-w64-mingw32-g++-win32
+
+"$cxx" -o "$work/planted.exe" "$root/tests/imports/Planted.cpp" -lversion
+"$cxx" -DCLEAN -static -static-libgcc -static-libstdc++ -o "$work/clean.exe" "$root/tests/imports/Planted.cpp"
+
+failed=0
+if "$root/scripts/check-imports.sh" "$work/planted.exe" >"$work/planted.log" 2>&1; then
+    echo "check-imports-test: the planted program passed the check" >&2
+    failed=1
+fi
+for expected in \
+    'USER32.DLL GetAncestor is not in the set Windows 95 provides' \
+    'KERNEL32.DLL RtlCaptureContext is known to 64-bit Windows only' \
+    'imports from VERSION.dll, which is not in the list' \
+    'depends on the runtime DLL libstdc++-6.dll'; do
+    if ! grep -qF "$expected" "$work/planted.log"; then
+        echo "check-imports-test: not reported: $expected" >&2
+        failed=1
+    fi
+done
+if ! "$root/scripts/check-imports.sh" "$work/clean.exe" >"$work/clean.log" 2>&1; then
+    cat "$work/clean.log" >&2
+    echo "check-imports-test: the clean program failed the check" >&2
+    failed=1
+fi
+[ $failed -eq 0 ] && echo "check-imports-test: planted faults found, clean program passed"
+exit $failed
