@@ -47,7 +47,8 @@ for case in slot header; do
     build/release/tests/bench/settings_read_bench "$file" 5
     cat_speed "$file"
     if [ -x "build/$arch/tests/bench/settings_read_bench.exe" ]; then
-        printf 'wine %s ' "$arch"
-        scripts/wine-bench.sh wine "build/$arch/tests/bench/settings_read_bench.exe" "Z:$(echo "$file" | tr / '\\\\')" 5
+        # The label printed inside the bench, after the bench's own notes.
+        scripts/wine-bench.sh sh -c 'printf "wine %s " "$1"; shift; exec wine "$@"' - "$arch" \
+            "build/$arch/tests/bench/settings_read_bench.exe" "Z:$(echo "$file" | tr / '\\\\')" 5
     fi
 done

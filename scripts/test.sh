@@ -37,6 +37,7 @@ fi
 tail -n 5 build/fuzz/fuzz.log
 
 step "Wine tests"
+tests/scripts/wine-host-test.sh
 scripts/wine-bench.sh scripts/wine-tests.sh
 
 step "all tests passed"

@@ -29,20 +29,6 @@ export SHUFFLO_WINE_ARCHES="$wine_arches" SHUFFLO_WINE_WHY_64_ONLY="$wine_why_64
 
 bench=$(mktemp -d "${TMPDIR:-/tmp}/shufflo-bench.XXXXXX")
 export WINEPREFIX="$bench/prefix"
-export WINEARCH=win64
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export LC_ALL=ja_JP.UTF-8
-export LANG=ja_JP.UTF-8
-
-if [ -n "$wine_why_64_only" ]; then
-    # `wine` would pick the 32-bit loader: every command goes to the 64-bit one.
-    mkdir "$bench/bin"
-    printf '#!/bin/sh\nexec %s "$@"\n' "$wine_loader64" >"$bench/bin/wine"
-    chmod +x "$bench/bin/wine"
-    export PATH="$bench/bin:$PATH" WINELOADER="$wine_loader64"
-fi
-
 xvfb_pid=
 wm_pid=
 finish() {
@@ -59,6 +45,20 @@ finish() {
 }
 trap finish EXIT
 trap 'exit 130' INT TERM
+
+export WINEARCH=win64
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=ja_JP.UTF-8
+export LANG=ja_JP.UTF-8
+
+if [ -n "$wine_why_64_only" ]; then
+    # `wine` would pick the 32-bit loader: every command goes to the 64-bit one.
+    mkdir "$bench/bin"
+    printf '#!/bin/sh\nexec %s "$@"\n' "$wine_loader64" >"$bench/bin/wine"
+    chmod +x "$bench/bin/wine"
+    export PATH="$bench/bin:$PATH" WINELOADER="$wine_loader64"
+fi
 
 # Polls until CHECK succeeds; fails with the log of WHAT when its process ended or 20 s passed.
 await() {

@@ -65,7 +65,9 @@ HWND RunningProgram::WaitForWindow(const std::string& windowClass, DWORD timeout
         Search search = {process_.dwProcessId, windowClass, nullptr};
         EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&search));
         if (search.found) {
-            Sleep(100);  // let it finish laying itself out
+            // Answered once its thread has handled what came before: it has laid itself out.
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutA(search.found, WM_NULL, 0, 0, SMTO_BLOCK, timeoutMs, &ignored);
             return search.found;
         }
         if (WaitForSingleObject(process_.hProcess, 20) == WAIT_OBJECT_0) return nullptr;
