@@ -11,24 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "../support/ProcessWindows.h"
+
 namespace {
-
-struct Search {
-    DWORD processId;
-    const char* windowClass;
-    HWND found;
-};
-
-BOOL CALLBACK FindVisible(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<Search*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (owner != search->processId || !IsWindowVisible(window) || std::string(name) != search->windowClass) return TRUE;
-    search->found = window;
-    return FALSE;
-}
 
 // Milliseconds from the start of program to its visible window; negative when it never showed.
 double TimeToWindow(const char* program, const char* windowClass) {
@@ -41,11 +26,11 @@ double TimeToWindow(const char* program, const char* windowClass) {
     QueryPerformanceCounter(&start);
     if (!CreateProcessA(program, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return -1;
-    Search search = {process.dwProcessId, windowClass, nullptr};
+    HWND found = nullptr;
     double elapsed = -1;
     for (int spin = 0; spin < 200000; ++spin) {
-        EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
-        if (search.found) {
+        found = FindVisibleWindow(process.dwProcessId, windowClass);
+        if (found) {
             QueryPerformanceCounter(&now);
             elapsed = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
             break;
@@ -53,7 +38,7 @@ double TimeToWindow(const char* program, const char* windowClass) {
         if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
         Sleep(0);
     }
-    if (search.found) PostMessageA(search.found, WM_CLOSE, 0, 0);
+    if (found) PostMessageA(found, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

@@ -12,21 +12,6 @@ std::string ToCodePage932(const wchar_t* text) {
     return bytes;
 }
 
-struct Search {
-    DWORD processId;
-    std::string windowClass;
-    HWND found;
-};
-
-BOOL CALLBACK FindWindowOfProcess(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<Search*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window) || ClassOf(window) != search->windowClass) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
 }  // namespace
 
 // The wide call: the ANSI one marshals text oddly between processes under Wine.
@@ -35,12 +20,6 @@ std::string WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     GetWindowTextW(window, &text[0], length + 1);
     return ToCodePage932(text.c_str());
-}
-
-std::string ClassOf(HWND window) {
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
 }
 
 RunningProgram::RunningProgram(const std::string& path) {
@@ -62,13 +41,11 @@ RunningProgram::~RunningProgram() {
 
 HWND RunningProgram::WaitForWindow(const std::string& windowClass, DWORD timeoutMs) const {
     for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
-        Search search = {process_.dwProcessId, windowClass, nullptr};
-        EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&search));
-        if (search.found) {
+        if (HWND found = FindVisibleWindow(process_.dwProcessId, windowClass)) {
             // Answered once its thread has handled what came before: it has laid itself out.
             DWORD_PTR ignored = 0;
-            SendMessageTimeoutA(search.found, WM_NULL, 0, 0, SMTO_BLOCK, timeoutMs, &ignored);
-            return search.found;
+            SendMessageTimeoutA(found, WM_NULL, 0, 0, SMTO_BLOCK, timeoutMs, &ignored);
+            return found;
         }
         if (WaitForSingleObject(process_.hProcess, 20) == WAIT_OBJECT_0) return nullptr;
     }

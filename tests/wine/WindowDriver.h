@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "../support/ProcessWindows.h"
+
 // The text of a window of any process.
 std::string WindowText(HWND window);
-std::string ClassOf(HWND window);
 
 struct ChildInfo {
     HWND Window;

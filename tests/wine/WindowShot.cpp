@@ -14,34 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "../support/ProcessWindows.h"
+
 namespace {
 
 const DWORD TimeoutMs = 30000;
 
-struct Search {
-    DWORD processId;
-    const char* windowClass;
-    HWND found;
-};
-
-BOOL CALLBACK FindVisible(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<Search*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (owner != search->processId || !IsWindowVisible(window) || std::string(name) != search->windowClass) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
 HWND AwaitVisible(const PROCESS_INFORMATION& process, const char* windowClass) {
-    Search search = {process.dwProcessId, windowClass, nullptr};
     for (DWORD start = GetTickCount(); GetTickCount() - start < TimeoutMs; Sleep(10)) {
-        EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
-        if (search.found || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
+        if (HWND window = FindVisibleWindow(process.dwProcessId, windowClass)) return window;
+        if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
     }
-    return search.found;
+    return nullptr;
 }
 
 // Returns once the window's thread has handled what was queued before and
