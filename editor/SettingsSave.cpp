@@ -1,6 +1,49 @@
 #include "editor/SettingsSave.h"
 
 #include "common/Cp932.h"
+#include "common/IoError.h"
+
+namespace {
+
+// Gives from the name to; false when there was no file from.
+bool MoveIfThere(FileSystem& files, const std::string& from, const std::string& to) {
+    try {
+        files.MoveFileA(from, to);
+        return true;
+    } catch (const EInOutError& error) {
+        if (error.ErrorCode == ErrorFileNotFound) return false;
+        throw;
+    }
+}
+
+// The Windows 95 family cannot replace a file in one step. The old file
+// first steps aside as Shufflo.bak, so that one whole copy is on the disk at
+// every moment, and takes its place again when the new one cannot.
+void ReplaceInSteps(FileSystem& files, const std::string& temporary, const std::string& path) {
+    const std::string backup = ExtractFilePath(path) + "Shufflo.bak";
+    bool hadOld;
+    try {
+        hadOld = MoveIfThere(files, path, backup);
+    } catch (const EInOutError& error) {
+        if (error.ErrorCode != ErrorAlreadyExists) throw;
+        // Left by a save that the power cut short; the settings file is there.
+        files.DeleteFileA(backup);
+        hadOld = MoveIfThere(files, path, backup);
+    }
+    try {
+        files.MoveFileA(temporary, path);
+    } catch (...) {
+        try {
+            if (hadOld) files.MoveFileA(backup, path);
+        } catch (const EInOutError&) {
+            // The old settings stay whole in Shufflo.bak; the first failure is the one to report.
+        }
+        throw;
+    }
+    if (hadOld) files.DeleteFileA(backup);
+}
+
+}  // namespace
 
 void SaveSettingsFile(FileSystem& files, const std::string& path, std::string_view soundFolder,
                       const CandidateLists& lists) {
@@ -10,9 +53,16 @@ void SaveSettingsFile(FileSystem& files, const std::string& path, std::string_vi
     const std::string temporary = ExtractFilePath(path) + "Shufflo.tmp";
     try {
         std::unique_ptr<ByteSink> file = files.CreateForWriting(temporary);
-        WriteSettings(*file, soundFolder, lists);
+        file->Write(FormatSettings(soundFolder, lists));
+        file->Flush();  // on the disk before it takes the old file's place
+        file->Close();
         file.reset();
-        files.MoveReplacing(temporary, path);
+        try {
+            files.MoveReplacing(temporary, path);
+        } catch (const EInOutError& error) {
+            if (error.ErrorCode != ErrorCallNotImplemented) throw;
+            ReplaceInSteps(files, temporary, path);
+        }
     } catch (...) {
         files.DeleteFileA(temporary);
         throw;

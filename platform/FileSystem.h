@@ -21,6 +21,9 @@ class ByteSink {
 public:
     virtual ~ByteSink() = default;
     virtual void Write(std::string_view bytes) = 0;
+    // FlushFileBuffers: what was written is on the disk, not only in the
+    // system's cache, when this returns.
+    virtual void Flush() = 0;
     // Closes the file, reporting a failure; the destructor closes quietly.
     virtual void Close() = 0;
 };
@@ -32,6 +35,11 @@ struct FindData {
 };
 
 inline constexpr std::uint32_t FileAttributeDirectory = 0x10;
+
+// System error codes that callers of the port tell apart.
+inline constexpr int ErrorFileNotFound = 2;
+inline constexpr int ErrorAlreadyExists = 183;
+inline constexpr int ErrorCallNotImplemented = 120;  // a call the Windows 95 family has only as a stub
 
 using SearchHandle = std::uintptr_t;
 inline constexpr SearchHandle NoSearch = 0;
@@ -59,10 +67,12 @@ public:
     // again at once, changing nothing: throws EInOutError where a writer could
     // not open it (another program reads it, it is read-only); no file is no error.
     virtual void TestWritable(const std::string& path) = 0;
-    // Puts the file from in the place of the file to, as one step where the
-    // system allows it (MoveFileExA, replacing); the Windows 95 family lacks
-    // that call and deletes, then moves. Throws EInOutError.
+    // MoveFileExA, replacing and writing through: puts the file from in the
+    // place of the file to in one step. Throws EInOutError; on the Windows 95
+    // family, which has the call only as a stub, always with ErrorCallNotImplemented.
     virtual void MoveReplacing(const std::string& from, const std::string& to) = 0;
+    // MoveFileA: gives the file from the name to, which must not exist yet. Throws EInOutError.
+    virtual void MoveFileA(const std::string& from, const std::string& to) = 0;
     // DeleteFileA: false when nothing was deleted.
     virtual bool DeleteFileA(const std::string& path) = 0;
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int ErrorFileNotFound = 2;
 constexpr int ErrorPathNotFound = 3;
 constexpr int ErrorAccessDenied = 5;
 constexpr int ErrorSharingViolation = 32;
@@ -103,16 +102,22 @@ public:
         : files_(files), path_(std::move(path)), entry_(std::move(entry)) {
         entry_->Writing = true;
         entry_->Content.clear();
+        entry_->Flushed = false;
     }
     ~FakeSink() override { entry_->Writing = false; }
 
     void Write(std::string_view bytes) override {
-        files_.ThrowOnInjectedFailure(FakeFileSystem::Step::Write, path_);
+        files_.EnterStep(FakeFileSystem::Step::Write, path_);
         entry_->Content.append(bytes);
+        entry_->Flushed = false;
+    }
+    void Flush() override {
+        files_.EnterStep(FakeFileSystem::Step::Flush, path_);
+        entry_->Flushed = true;
     }
     void Close() override {
         entry_->Writing = false;  // closed even when the close reports a failure
-        files_.ThrowOnInjectedFailure(FakeFileSystem::Step::Close, path_);
+        files_.EnterStep(FakeFileSystem::Step::Close, path_);
     }
 
 private:
@@ -223,12 +228,30 @@ std::vector<std::string> FakeFileSystem::FilesIn(const std::string& folder) cons
     return files;
 }
 
-void FakeFileSystem::ThrowOnInjectedFailure(Step step, const std::string& path) {
+void FakeFileSystem::EnterStep(Step step, const std::string& path) {
+    if (stepsToCut_ > 0 && --stepsToCut_ == 0) LosePower();
+    if (powerLost_) throw PowerCut();
     auto failure = failures_.find({step, UpperAscii(path)});
     if (failure == failures_.end()) return;
     int code = failure->second;
     failures_.erase(failure);
     throw EInOutError(code);
+}
+
+void FakeFileSystem::LosePower() {
+    powerLost_ = true;
+    std::vector<Entry*> folders;
+    for (const auto& drive : drives_) folders.push_back(drive.second.get());
+    while (!folders.empty()) {
+        Entry* folder = folders.back();
+        folders.pop_back();
+        for (const auto& child : folder->Children) {
+            Entry& entry = *child.second;
+            if (entry.Folder) folders.push_back(&entry);
+            if (!entry.Flushed) entry.Content.clear();  // as good as garbage: nothing whole to read
+            entry.Flushed = true;
+        }
+    }
 }
 
 bool FakeFileSystem::FileExists(const std::string& path) {
@@ -244,7 +267,7 @@ FakeFileSystem::Entry& FakeFileSystem::ParentFolder(const Path& split) const {
 }
 
 std::unique_ptr<ByteSource> FakeFileSystem::OpenForReading(const std::string& path) {
-    ThrowOnInjectedFailure(Step::Open, path);
+    EnterStep(Step::Open, path);
     Path split = Split(path);
     Entry& parent = ParentFolder(split);
     Entry* entry = Child(parent, split.Components.back());
@@ -255,7 +278,7 @@ std::unique_ptr<ByteSource> FakeFileSystem::OpenForReading(const std::string& pa
 }
 
 std::unique_ptr<ByteSink> FakeFileSystem::CreateForWriting(const std::string& path) {
-    ThrowOnInjectedFailure(Step::Open, path);
+    EnterStep(Step::Open, path);
     Path split = Split(path);
     Entry& parent = ParentFolder(split);
     Entry* entry = Child(parent, split.Components.back());
@@ -266,7 +289,7 @@ std::unique_ptr<ByteSink> FakeFileSystem::CreateForWriting(const std::string& pa
 }
 
 void FakeFileSystem::TestWritable(const std::string& path) {
-    ThrowOnInjectedFailure(Step::Open, path);
+    EnterStep(Step::Open, path);
     Path split = Split(path);
     Entry* entry = Child(ParentFolder(split), split.Components.back());
     if (!entry) return;
@@ -275,7 +298,17 @@ void FakeFileSystem::TestWritable(const std::string& path) {
 }
 
 void FakeFileSystem::MoveReplacing(const std::string& from, const std::string& to) {
-    ThrowOnInjectedFailure(Step::Move, to);
+    if (family95_) throw EInOutError(ErrorCallNotImplemented);  // the stub touches nothing
+    EnterStep(Step::Move, to);
+    Move(from, to, true);
+}
+
+void FakeFileSystem::MoveFileA(const std::string& from, const std::string& to) {
+    EnterStep(Step::Move, to);
+    Move(from, to, false);
+}
+
+void FakeFileSystem::Move(const std::string& from, const std::string& to, bool replace) {
     Path fromSplit = Split(from), toSplit = Split(to);
     Entry& fromFolder = ParentFolder(fromSplit);
     Entry* source = Child(fromFolder, fromSplit.Components.back());
@@ -283,6 +316,7 @@ void FakeFileSystem::MoveReplacing(const std::string& from, const std::string& t
     if (source->Writing || source->Readers > 0) throw EInOutError(ErrorSharingViolation);
     Entry& toFolder = ParentFolder(toSplit);
     Entry* target = Child(toFolder, toSplit.Components.back());
+    if (target && !replace) throw EInOutError(ErrorAlreadyExists);
     if (target && (target->Folder || target->ReadOnly)) throw EInOutError(ErrorAccessDenied);
     if (target && (target->Writing || target->Readers > 0)) throw EInOutError(ErrorAccessDenied);
     std::shared_ptr<Entry> moved = fromFolder.Children[UpperAscii(source->Name)];
@@ -295,6 +329,11 @@ void FakeFileSystem::MoveReplacing(const std::string& from, const std::string& t
 }
 
 bool FakeFileSystem::DeleteFileA(const std::string& path) {
+    try {
+        EnterStep(Step::Delete, path);
+    } catch (const EInOutError&) {
+        return false;
+    }
     Path split = Split(path);
     Entry* parent = split.Components.empty() ? nullptr : Resolve(split, split.Components.size() - 1);
     Entry* entry = parent ? Child(*parent, split.Components.back()) : nullptr;

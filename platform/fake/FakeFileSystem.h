@@ -30,12 +30,26 @@ public:
     // The content of a file; nullopt when there is none of that name.
     std::optional<std::string> Content(const std::string& path) const;
 
-    // The next step of that kind on path fails with code.
-    enum class Step { Open, Write, Close, Move };
+    // The next step of that kind on path fails with code. A move counts as a
+    // step on the path it moves to; a failed delete returns false.
+    enum class Step { Open, Write, Flush, Close, Move, Delete };
     void FailNext(Step step, const std::string& path, int code);
     void FailNextOpen(const std::string& path, int code) { FailNext(Step::Open, path, code); }
-    // Throws the failure set for this step on path, once.
-    void ThrowOnInjectedFailure(Step step, const std::string& path);
+    // Every step passes here first: throws the failure set for this step on
+    // path, once, and cuts the power when its step has come.
+    void EnterStep(Step step, const std::string& path);
+
+    // The Windows 95 family: MoveReplacing is a stub that fails with ErrorCallNotImplemented.
+    void SetWindows95Family(bool family95 = true) { family95_ = family95; }
+
+    // The power fails as the step-th step from now begins (see EnterStep):
+    // what was written and not flushed is lost, and that step and every
+    // later call throw PowerCut, changing nothing. Renames and deletions
+    // that were done are kept, each whole.
+    struct PowerCut {};
+    void CutPowerAt(int step) { stepsToCut_ = step; }
+    // The power fails now, between two steps.
+    void LosePower();
     // A file with the read-only attribute: it opens for reading only.
     void SetReadOnly(const std::string& path, bool readOnly = true);
     // The paths of the files in a folder, as spelled, for a test to see what is there.
@@ -50,6 +64,7 @@ public:
     std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) override;
     void TestWritable(const std::string& path) override;
     void MoveReplacing(const std::string& from, const std::string& to) override;
+    void MoveFileA(const std::string& from, const std::string& to) override;
     bool DeleteFileA(const std::string& path) override;
     SearchHandle FindFirstFileA(const std::string& path, FindData* found) override;
     void FindClose(SearchHandle search) override;
@@ -65,6 +80,7 @@ public:
         int Readers = 0;
         bool Writing = false;
         bool ReadOnly = false;
+        bool Flushed = true;  // Content is on the disk, not only in the cache
     };
 
 private:
@@ -81,6 +97,8 @@ private:
     // The folder to hold the last component of path; error 3 when there is none.
     Entry& ParentFolder(const Path& split) const;
     Entry* AddEntry(const std::string& path, bool folder);
+    // Gives the file at from the name to; replace allows a file of that name to be there.
+    void Move(const std::string& from, const std::string& to, bool replace);
 
 
     std::map<std::string, std::shared_ptr<Entry>> drives_;  // by upper-cased "X:"
@@ -89,4 +107,7 @@ private:
     std::map<SearchHandle, std::shared_ptr<Entry>> searches_;
     SearchHandle nextSearch_ = 0x200;
     std::size_t readChunk_ = 64 * 1024;
+    bool family95_ = false;
+    int stepsToCut_ = 0;  // 0: no cut planned
+    bool powerLost_ = false;
 };

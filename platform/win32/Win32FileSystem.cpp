@@ -68,6 +68,10 @@ public:
         }
     }
 
+    void Flush() override {
+        if (!FlushFileBuffers(file_.Get())) ThrowLastError();
+    }
+
     void Close() override {
         if (!file_.Close()) ThrowLastError();
     }
@@ -131,11 +135,11 @@ void Win32FileSystem::TestWritable(const std::string& path) {
 }
 
 void Win32FileSystem::MoveReplacing(const std::string& from, const std::string& to) {
-    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return;
-    if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) ThrowLastError();
-    // The Windows 95 family has the call only as a stub.
-    if (!::DeleteFileA(to.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) ThrowLastError();
-    if (!MoveFileA(from.c_str(), to.c_str())) ThrowLastError();
+    if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) ThrowLastError();
+}
+
+void Win32FileSystem::MoveFileA(const std::string& from, const std::string& to) {
+    if (!::MoveFileA(from.c_str(), to.c_str())) ThrowLastError();
 }
 
 bool Win32FileSystem::DeleteFileA(const std::string& path) { return ::DeleteFileA(path.c_str()) != FALSE; }

@@ -10,6 +10,7 @@ public:
     std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) override;
     void TestWritable(const std::string& path) override;
     void MoveReplacing(const std::string& from, const std::string& to) override;
+    void MoveFileA(const std::string& from, const std::string& to) override;
     bool DeleteFileA(const std::string& path) override;
     SearchHandle FindFirstFileA(const std::string& path, FindData* found) override;
     void FindClose(SearchHandle search) override;

@@ -155,6 +155,30 @@ TEST_P(FileSystemContract, MoveReplacingPutsOneFileInTheOthersPlace) {
     EXPECT_EQ(ReadAll(*files.OpenForReading(At("fresh.dat"))), "first");
 }
 
+TEST_P(FileSystemContract, MoveFileRenamesButNeverReplaces) {
+    bench->MakeFile(At("old.dat"), "old");
+    bench->MakeFile(At("new.tmp"), "new");
+    FileSystem& files = bench->Files();
+    files.MoveFileA(At("old.dat"), At("old.bak"));
+    EXPECT_EQ(ReadAll(*files.OpenForReading(At("old.bak"))), "old");
+    EXPECT_FALSE(files.FileExists(At("old.dat")));
+    EXPECT_EQ(ErrorOf([&] { files.MoveFileA(At("new.tmp"), At("old.bak")); }), ErrorAlreadyExists);
+    EXPECT_EQ(ReadAll(*files.OpenForReading(At("old.bak"))), "old") << "the file in the way is kept";
+    EXPECT_EQ(ErrorOf([&] { files.MoveFileA(At("gone.dat"), At("elsewhere.dat")); }), ErrorFileNotFound)
+        << "what the save tells from any other failure";
+}
+
+TEST_P(FileSystemContract, AFlushedFileReadsBackWhole) {
+    FileSystem& files = bench->Files();
+    auto file = files.CreateForWriting(At("flushed.dat"));
+    file->Write("written ");
+    file->Flush();
+    file->Write("and more");
+    file->Flush();
+    file->Close();
+    EXPECT_EQ(ReadAll(*files.OpenForReading(At("flushed.dat"))), "written and more");
+}
+
 TEST_P(FileSystemContract, DeleteFile) {
     bench->MakeFile(At("doomed.dat"), "x");
     FileSystem& files = bench->Files();

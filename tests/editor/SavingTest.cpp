@@ -79,33 +79,119 @@ TEST_F(Saving, AReaderHoldingTheFileOrItsReadOnlyAttributeRefuseTheSave) {
     EXPECT_FALSE(bench.Main->Visible()) << "saving works once the cause is gone";
 }
 
+const std::string TemporaryPath = "C:\\Shufflo\\Shufflo.tmp";
+const std::string BackupPath = "C:\\Shufflo\\Shufflo.bak";
+
+// The two families: the Windows NT family replaces the file in one step,
+// the Windows 95 family (no MoveFileExA) moves the old file aside first.
+class SavingOnBothFamilies : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        files.SetWindows95Family(GetParam());
+        files.AddFile(SettingsPath, old);
+    }
+    void Save() { SaveSettingsFile(files, SettingsPath, "D:\\SOUNDS", lists); }
+
+    FakeFileSystem files;
+    const std::string old = FormatSettings("C:\\OLD", {{{"old.wav"}, {}, {}, {}}});
+    const CandidateLists lists = {{{"chime.wav"}, {}, {}, {"forest.bmp"}}};
+    const std::string fresh = FormatSettings("D:\\SOUNDS", lists);
+};
+
 // A failure at every step of a save leaves the old file as it was and no
 // temporary file behind, and is reported.
-TEST_F(Saving, TheOldFileSurvivesAFailureAtEveryStep) {
+TEST_P(SavingOnBothFamilies, TheOldFileSurvivesAFailureAtEveryStep) {
+    const bool family95 = GetParam();
     struct {
+        bool family95Only;
         FakeFileSystem::Step step;
         std::string path;
         int code;
+        const char* why;
     } steps[] = {
-        {FakeFileSystem::Step::Open, "C:\\Shufflo\\Shufflo.tmp", 5},     // a folder without write permission
-        {FakeFileSystem::Step::Write, "C:\\Shufflo\\Shufflo.tmp", 112},  // a full disk
-        {FakeFileSystem::Step::Close, "C:\\Shufflo\\Shufflo.tmp", 101},
-        {FakeFileSystem::Step::Move, SettingsPath, 5},
+        {false, FakeFileSystem::Step::Open, TemporaryPath, 5, "a folder without write permission"},
+        {false, FakeFileSystem::Step::Write, TemporaryPath, 112, "a full disk"},
+        {false, FakeFileSystem::Step::Flush, TemporaryPath, 1117, "the device fails"},
+        {false, FakeFileSystem::Step::Close, TemporaryPath, 101, "the close reports a lost write"},
+        {false, FakeFileSystem::Step::Move, SettingsPath, 32, "another program holds the new file"},
+        {true, FakeFileSystem::Step::Move, BackupPath, 5, "the old file cannot step aside"},
     };
     for (const auto& row : steps) {
+        if (row.family95Only && !family95) continue;
         FakeFileSystem files;
-        files.AddFile(SettingsPath, "old settings");
+        files.SetWindows95Family(family95);
+        files.AddFile(SettingsPath, old);
         files.FailNext(row.step, row.path, row.code);
         try {
-            SaveSettingsFile(files, SettingsPath, "D:\\SOUNDS", CandidateLists{});
-            ADD_FAILURE() << "no error at step " << static_cast<int>(row.step);
+            SaveSettingsFile(files, SettingsPath, "D:\\SOUNDS", lists);
+            ADD_FAILURE() << "no error: " << row.why;
         } catch (const EInOutError& error) {
-            EXPECT_EQ(error.ErrorCode, row.code);
+            EXPECT_EQ(error.ErrorCode, row.code) << row.why;
         }
-        EXPECT_EQ(files.Content(SettingsPath), "old settings") << "step " << static_cast<int>(row.step);
+        EXPECT_TRUE(files.Content(SettingsPath) == old) << "the old settings are not whole after: " << row.why;
         EXPECT_EQ(files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"})
-            << "no temporary file after step " << static_cast<int>(row.step);
+            << "no temporary file after: " << row.why;
     }
+}
+
+// The power may fail at any step of a save: what is on the disk afterwards
+// holds at least one whole copy of the settings, old or new; once the save
+// has returned, the new settings are on the disk under their own name.
+TEST_P(SavingOnBothFamilies, APowerCutAtAnyStepLeavesAWholeCopy) {
+    for (int cut = 1;; ++cut) {
+        FakeFileSystem files;
+        files.SetWindows95Family(GetParam());
+        files.AddFile(SettingsPath, old);
+        files.CutPowerAt(cut);
+        try {
+            SaveSettingsFile(files, SettingsPath, "D:\\SOUNDS", lists);
+        } catch (const FakeFileSystem::PowerCut&) {
+            bool whole = false;
+            for (const std::string& path : {SettingsPath, TemporaryPath, BackupPath}) {
+                auto content = files.Content(path);
+                whole = whole || content == old || content == fresh;
+            }
+            EXPECT_TRUE(whole) << "no whole copy left by a cut at step " << cut;
+            continue;
+        }
+        files.LosePower();
+        EXPECT_TRUE(files.Content(SettingsPath) == fresh) << "the new settings were not on the disk";
+        EXPECT_EQ(files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"});
+        break;
+    }
+}
+
+TEST_P(SavingOnBothFamilies, MakesTheFirstSettingsFile) {
+    FakeFileSystem files;
+    files.SetWindows95Family(GetParam());
+    files.AddFolder("C:\\Shufflo");
+    SaveSettingsFile(files, SettingsPath, "D:\\SOUNDS", lists);
+    EXPECT_EQ(files.Content(SettingsPath), fresh);
+    EXPECT_EQ(files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SavingOnBothFamilies, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& family) {
+                             return family.param ? "Windows95" : "WindowsNt";
+                         });
+
+// A cut short save of the Windows 95 family leaves Shufflo.bak. Beside a
+// settings file it is an older copy and gives way; alone it is the only
+// copy of the old settings and stays.
+TEST(SavingOnWindows95, AnOldBackupGivesWayOnlyToASettingsFile) {
+    FakeFileSystem files;
+    files.SetWindows95Family();
+    files.AddFile(SettingsPath, "settings");
+    files.AddFile(BackupPath, "older");
+    SaveSettingsFile(files, SettingsPath, "", CandidateLists{});
+    EXPECT_EQ(files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"});
+
+    FakeFileSystem alone;
+    alone.SetWindows95Family();
+    alone.AddFile(BackupPath, "the only copy");
+    SaveSettingsFile(alone, SettingsPath, "", CandidateLists{});
+    EXPECT_EQ(alone.Content(SettingsPath), FormatSettings("", CandidateLists{}));
+    EXPECT_EQ(alone.Content(BackupPath), "the only copy");
 }
 
 TEST_F(Saving, AFailedSaveCanBeRepeated) {
