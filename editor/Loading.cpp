@@ -46,6 +46,15 @@ private:
     Check check_;
 };
 
+// Whether anything but a folder stands at path, whatever its dates.
+bool AnyFileAt(FileSystem& files, const std::string& path) {
+    FindData found;
+    SearchHandle search = files.FindFirstFileA(path, &found);
+    if (search == NoSearch) return false;
+    files.FindClose(search);
+    return !(found.Attributes & FileAttributeDirectory);
+}
+
 }  // namespace
 
 void TfmMain::FormShow(TControl&) {
@@ -73,8 +82,10 @@ void TfmMain::LoadSettings() {
             lists[i]->SetItemIndex(0);
         }
     };
+    const std::string path = ProgramFolder + "Shufflo.dat";
+    settingsUnread_ = true;
     try {
-        LoadSettingsFile(platform_.Files, ProgramFolder + "Shufflo.dat", sink);
+        settingsUnread_ = !LoadSettingsFile(platform_.Files, path, sink) && AnyFileAt(platform_.Files, path);
     } catch (...) {
         settle();
         throw;

@@ -48,12 +48,17 @@ private:
     // True when folder + "\" + name exists; else shows the not-found box and gives false.
     bool CheckFile(const std::string& folder, const std::string& name);
     void LoadSettings();
+    // Shows why the settings file is not saved when it was not read whole; true then.
+    bool RefuseToReplaceUnreadSettings();
     void Remove(TListBox& list, TButton& add);
     void AddSound(TListBox& list, TButton& add);
     void AddFromItsFolder(TListBox& list, TLabel& folder, TOpenDialog& dialog, TButton& add);
     void Append(TListBox& list, TButton& add, const std::string& name);
 
     EditorPlatform& platform_;
+    // A settings file is there that the window does not show whole: the
+    // load failed part way, or the file-exists test passed it over.
+    bool settingsUnread_ = false;
 };
 
 // The window's font: "ＭＳ Ｐゴシック", 15 pixels.

@@ -5,8 +5,10 @@
 
 #include "editor/Main.h"
 #include "editor/SettingsSave.h"
+#include "ui/TApplication.h"
 
 void TfmMain::btSaveClick(TControl&) {
+    if (RefuseToReplaceUnreadSettings()) return;
     const std::array<TListBox*, CategoryCount> lists = {ListBox1, ListBox2, ListBox3, ListBox4};
     const std::array<TLabel*, CategoryCount> folders = {FilePath1, FilePath1, FilePath3, FilePath4};
     CandidateLists names;
@@ -19,4 +21,14 @@ void TfmMain::btSaveClick(TControl&) {
     }
     SaveSettingsFile(platform_.Files, ProgramFolder + "Shufflo.dat", FilePath1->Caption(), names);
     Close();
+}
+
+// Saving would replace settings the user has not seen with the lists the
+// window shows: the file stays as it is, and the window stays open.
+bool TfmMain::RefuseToReplaceUnreadSettings() {
+    if (!settingsUnread_) return false;
+    Application().Backend.MessageDlg("設定ファイルを読み込めなかったため、保存できません。\r【" + ProgramFolder +
+                                         "Shufflo.dat】\r原因を取り除いてから、起動し直して下さい。",
+                                     DialogKind::Error, DialogButtons::Ok);
+    return true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "EditorBench.h"
@@ -77,6 +78,61 @@ TEST_F(Saving, AReaderHoldingTheFileOrItsReadOnlyAttributeRefuseTheSave) {
     bench.Files.SetReadOnly(SettingsPath, false);
     bench.Main->BitBtn1->Click();
     EXPECT_FALSE(bench.Main->Visible()) << "saving works once the cause is gone";
+}
+
+// Settings the window does not show whole are never replaced: the save is
+// refused with a box until a load has read the file.
+TEST_F(Saving, NeverReplacesSettingsItDidNotReadWhole) {
+    const std::string refusal =
+        "設定ファイルを読み込めなかったため、保存できません。\r【C:\\Shufflo\\Shufflo.dat】\r"
+        "原因を取り除いてから、起動し直して下さい。";
+    struct {
+        const char* why;
+        std::function<void(EditorBench&)> lay;
+    } cases[] = {
+        {"another program was writing it at the start",
+         [](EditorBench& bench) {
+             auto writer = bench.Files.CreateForWriting(SettingsPath);
+             bench.Start();
+         }},
+        {"dated before 1980, so the file-exists test passed it over",
+         [](EditorBench& bench) {
+             bench.Files.AddFile(SettingsPath, "old settings", {1979, 12, 31, 23, 59, 58});
+             bench.Start();
+         }},
+    };
+    for (const auto& row : cases) {
+        EditorBench bench;
+        bench.Files.AddFile("D:\\SOUNDS\\chime.wav", "");
+        bench.Files.AddFile(SettingsPath, "old settings");
+        row.lay(bench);
+        const std::string before = *bench.Files.Content(SettingsPath);
+        bench.Main->ListBox1->Add("chime.wav");
+        bench.Main->BitBtn1->Click();
+        ASSERT_FALSE(bench.Ui.Dialogs.empty()) << row.why;
+        EXPECT_EQ(bench.Ui.Dialogs.back().Text, refusal) << row.why;
+        EXPECT_EQ(bench.Files.Content(SettingsPath), before) << row.why;
+        EXPECT_TRUE(bench.Main->Visible()) << row.why;
+        EXPECT_EQ(Items(*bench.Main->ListBox1), std::vector<std::string>{"chime.wav"}) << row.why;
+        bench.Main->BitBtn2->Click();
+        EXPECT_FALSE(bench.Main->Visible()) << "設定破棄 still ends the program: " << row.why;
+        EXPECT_EQ(bench.Files.Content(SettingsPath), before) << row.why;
+    }
+}
+
+TEST_F(Saving, SavesOnceALaterShowHasReadTheFile) {
+    old = FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}});
+    bench.Files.AddFile(SettingsPath, old);
+    auto writer = bench.Files.CreateForWriting(SettingsPath);
+    writer->Write(old);
+    bench.Start();  // the load fails: another program is writing the file
+    writer->Close();
+    bench.Main->BitBtn1->Click();
+    EXPECT_TRUE(bench.Main->Visible()) << "refused after the failed load";
+    bench.Main->Show();  // loads again, now whole
+    bench.Main->BitBtn1->Click();
+    EXPECT_FALSE(bench.Main->Visible()) << "saved after a load that read the file";
+    EXPECT_EQ(bench.Files.Content(SettingsPath), old);
 }
 
 const std::string TemporaryPath = "C:\\Shufflo\\Shufflo.tmp";

@@ -150,8 +150,21 @@ TEST_F(EditorOnWine, ASettingsFileHeldByAWriterIsReportedAndTheWindowOpens) {
     Window window = MainWindow(program);
     ASSERT_TRUE(window.Handle);
     EXPECT_TRUE(window.Items("ListBox1").empty());
+
+    // The window shows nothing of the file: saving it would lose the settings.
+    const std::string before = ReadFileBytes(Settings());
+    Click(window["BitBtn1"]);
+    HWND refusal = program.WaitForWindow("#32770");
+    ASSERT_TRUE(refusal);
+    seen = AnswerBox(refusal, "OK");
+    EXPECT_EQ(seen.Text, "設定ファイルを読み込めなかったため、保存できません。\r【" + Settings() +
+                             "】\r原因を取り除いてから、起動し直して下さい。");
+    EXPECT_TRUE(WaitUntilHidden(refusal));
+    EXPECT_EQ(ReadFileBytes(Settings()), before);
+    EXPECT_TRUE(IsWindowVisible(window.Handle));
     PostMessageA(window.Handle, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(), 0u);
+    EXPECT_EQ(ReadFileBytes(Settings()), before);
 }
 
 TEST_F(EditorOnWine, EscapeClosesWithoutSavingAlsoFromAList) {
