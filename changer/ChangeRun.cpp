@@ -44,13 +44,13 @@ public:
 
         for (Category sound : {Category::StartSound, Category::ExitSound}) {
             if (lists_[sound].empty()) continue;
-            std::string chosen = Choose(sound, store_.GetSchemeSound(sound), InSoundFolder());
-            if (platform_.Files.FileExists(chosen)) store_.SetSchemeSound(sound, chosen);
+            if (auto chosen = Pick(sound, store_.GetSchemeSound(sound), InSoundFolder()))
+                store_.SetSchemeSound(sound, *chosen);
         }
         if (!lists_[Category::ScreenSaver].empty()) ChangeScreenSaver();
         if (!lists_[Category::Wallpaper].empty()) {
-            std::string chosen = Choose(Category::Wallpaper, store_.GetWallpaper(), InFolder(windowsDir_));
-            if (platform_.Files.FileExists(chosen)) store_.SetWallpaper(chosen);
+            if (auto chosen = Pick(Category::Wallpaper, store_.GetWallpaper(), InFolder(windowsDir_)))
+                store_.SetWallpaper(*chosen);
         }
     }
 
@@ -64,14 +64,23 @@ private:
 
     // A name at random, other than the current value wherever the list holds
     // one that differs; when none differs, the name drawn first is taken.
-    std::string Choose(Category category, const std::string& current, const BuildPath& pathOf) {
+    const std::string& Choose(Category category, const std::string& current, const BuildPath& pathOf) {
         const std::vector<std::string>& names = lists_[category];
         bool anotherExists = false;
         for (const std::string& name : names) anotherExists = anotherExists || !store_.IsSameName(current, pathOf(name));
         for (;;) {
-            std::string candidate = pathOf(names[random_->Below(static_cast<std::uint32_t>(names.size()))]);
-            if (names.size() < 2 || !anotherExists || !store_.IsSameName(current, candidate)) return candidate;
+            const std::string& name = names[random_->Below(static_cast<std::uint32_t>(names.size()))];
+            if (names.size() < 2 || !anotherExists || !store_.IsSameName(current, pathOf(name))) return name;
         }
+    }
+
+    // The path of the name Choose draws, when it is a file in its folder;
+    // a name that leads elsewhere counts as no file.
+    std::optional<std::string> Pick(Category category, const std::string& current, const BuildPath& pathOf) {
+        const std::string& name = Choose(category, current, pathOf);
+        std::string path = pathOf(name);
+        if (!IsBareFileName(name) || !platform_.Files.FileExists(path)) return std::nullopt;
+        return path;
     }
 
     void ChangeScreenSaver() {
@@ -82,14 +91,14 @@ private:
         if (version.PlatformId == PlatformWin32Windows) {
             std::string systemIni = windowsDir_ + "\\SYSTEM.INI";
             std::string current = store_.GetLongPath(store_.GetBootScreenSaver(systemIni));
-            std::string chosen = Choose(Category::ScreenSaver, current, InFolder(systemDir_));
-            if (!platform_.Files.FileExists(chosen)) return;
+            auto chosen = Pick(Category::ScreenSaver, current, InFolder(systemDir_));
+            if (!chosen) return;
             // An empty short form means the file went away since the test: write nothing.
-            std::string shortForm = store_.GetShortPath(chosen);
+            std::string shortForm = store_.GetShortPath(*chosen);
             if (!shortForm.empty()) store_.SetBootScreenSaver(systemIni, shortForm);
         } else if (version.PlatformId == PlatformWin32Nt) {
-            std::string chosen = Choose(Category::ScreenSaver, store_.GetScreenSaver(), InFolder(systemDir_));
-            if (platform_.Files.FileExists(chosen)) store_.SetScreenSaver(chosen);
+            if (auto chosen = Pick(Category::ScreenSaver, store_.GetScreenSaver(), InFolder(systemDir_)))
+                store_.SetScreenSaver(*chosen);
         }
     }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "changer/PathParts.h"
+#include "common/Cp932.h"
 #include "common/SettingsReader.h"
 #include "common/SystemText.h"
 
@@ -12,10 +13,10 @@ class SelectionSink : public SettingsSink {
 public:
     explicit SelectionSink(SelectionLists& lists) : lists_(lists) {}
 
-    // The folder line gets a final "\" unless its last byte already is one.
-    // An empty line (also of a file too short to have one) is taken as "\".
+    // The folder line gets a final "\" unless it ends in one (a trail byte
+    // 5C is none). An empty line (also of a file too short to have one) is taken as "\".
     void FolderLine(std::string line) override {
-        if (line.empty() || line.back() != '\\') line += '\\';
+        if (!EndsWithSeparator(line)) line += '\\';
         lists_.SoundFolder = std::move(line);
     }
 

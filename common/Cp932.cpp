@@ -20,6 +20,8 @@ std::size_t LastDelimiter(std::string_view text, std::string_view delimiters) {
     return found;
 }
 
+bool IsBareFileName(std::string_view name) { return LastDelimiter(name, "\\/:") == std::string_view::npos; }
+
 bool EndsWithSeparator(std::string_view path) {
     return !path.empty() && LastDelimiter(path, "\\") == path.size() - 1;
 }

@@ -22,6 +22,10 @@ std::size_t LastDelimiter(std::string_view text, std::string_view delimiters);
 // True when the last character is "\", not the trail byte of a double-byte character.
 bool EndsWithSeparator(std::string_view path);
 
+// True when name is a file name alone, with no "\", "/" or ":" to lead it
+// elsewhere (a trail byte 5C is no "\"): a candidate must be one.
+bool IsBareFileName(std::string_view name);
+
 // The path up to and including its last "\" or ":"; empty when it has neither.
 std::string ExtractFilePath(std::string_view path);
 

@@ -96,7 +96,8 @@ void TfmMain::LoadSettings() {
 
 bool TfmMain::CheckFile(const std::string& folder, const std::string& name) {
     std::string path = folder + "\\" + name;
-    if (platform_.Files.FileExists(path)) return true;
+    // A name that leads out of its folder is no candidate, wherever it leads.
+    if (IsBareFileName(name) && platform_.Files.FileExists(path)) return true;
     Application().Backend.MessageDlg("下記のファイルが見つかりません。\r【" + path + "】", DialogKind::Error,
                                      DialogButtons::Ok);
     return false;

@@ -120,6 +120,31 @@ TEST_F(ChangeRunTest, ASoundFolderWithoutItsBackslashGetsOne) {
     EXPECT_EQ(Text(StartKey, ""), "D:\\SOUNDS\\chime.wav");
 }
 
+// The folder line "C:\snd\ソ": its last byte 5C is the trail byte of ソ,
+// not a separator, so the folder gets its "\" like any other.
+TEST_F(ChangeRunTest, AFolderEndingInATrailByte5CGetsItsSeparator) {
+    fake.Files.AddFile("C:\\snd\\\x83\x5C\\a.wav", "");
+    fake.Files.AddFile("C:\\snd\\\x83\x5C" "a.wav", "");  // what joining without one would name
+    std::string text = FormatSettings("C:\\snd\\\x83\x5C", {{{"a.wav"}, {}, {}, {}}});
+    text.erase(text.find("\r\n", text.find("\r\n") + 2) - 1, 1);  // the folder line as written by hand
+    fake.Files.AddFile("C:\\Shufflo\\Shufflo.dat", text);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Text(StartKey, ""), "C:\\snd\\\x83\x5C\\a.wav");
+}
+
+// A candidate is a bare file name. One that leads out of its folder counts
+// as no file, even where a file stands at the place it leads to.
+TEST_F(ChangeRunTest, ANameThatLeadsOutOfItsFolderIsNoCandidate) {
+    for (const char* file : {"D:\\SOUNDS\\sub\\x.wav", "D:\\SOUNDS\\sub\\y.wav",
+                             "C:\\WINDOWS\\SYSTEM32\\deeper\\x.scr", "C:\\WINDOWS\\SYSTEM32\\x.bmp"})
+        fake.Files.AddFile(file, "");
+    Settings({{{"sub\\x.wav"}, {"sub\\y.wav"}, {"deeper\\x.scr"}, {"SYSTEM32\\x.bmp"}}});
+    EXPECT_EQ(Run(), 0);
+    for (const std::string& key : {StartKey, ExitKey}) EXPECT_EQ(Text(key, ""), "<none>") << key;
+    EXPECT_EQ(Text(DesktopKey, "SCRNSAVE.EXE"), "<none>");
+    EXPECT_EQ(Text(DesktopKey, "Wallpaper"), "<none>");
+}
+
 class Windows95Family : public ChangeRunTest {
 protected:
     void SetUp() override {

@@ -43,7 +43,8 @@ TEST(LoadSettings, FolderLineEndsInABackslash) {
     const FolderCase cases[] = {
         {Join(WithLine(2, "D:\\SOUNDS")), "D:\\SOUNDS\\", "one is added"},
         {Join(WithLine(2, "D:\\SOUNDS\\")), "D:\\SOUNDS\\", "one is kept"},
-        {Join(WithLine(2, "D:\\\x83\x5C")), "D:\\\x83\x5C", "the last byte alone is looked at"},
+        {Join(WithLine(2, "D:\\\x83\x5C")), "D:\\\x83\x5C\\", "ソ ends in a trail byte 5C, which is no separator"},
+        {Join(WithLine(2, "D:\\\x83\x5C\\")), "D:\\\x83\x5C\\", "a separator after ソ is kept"},
         {Join(WithLine(2, "")), "\\", "an empty line counts as \\"},
         {"", "\\", "an empty file"},
         {"header only\r\n", "\\", "a file of one line"},

@@ -55,6 +55,33 @@ TEST_F(Commands, AMissingFileStopsPlayAndShowAfterTheNotFoundBox) {
     EXPECT_TRUE(bench.Ui.Modals.empty());
 }
 
+// Names that lead out of their folder to files that are there: each is
+// reported as not found, and neither played nor handed to the shell.
+TEST(EditorNames, ANameThatLeadsOutOfItsFolderIsRefused) {
+    EditorBench bench;
+    for (const char* file : {"D:\\SOUNDS\\sub\\x.wav", "C:\\WINDOWS\\SYSTEM32\\deeper\\x.scr",
+                             "C:\\WINDOWS\\SYSTEM32\\x.bmp"})
+        bench.Files.AddFile(file, "");
+    bench.Files.AddFile("C:\\Shufflo\\Shufflo.dat",
+                        FormatSettings("D:\\SOUNDS", {{{"sub\\x.wav"}, {}, {"deeper\\x.scr"}, {"SYSTEM32\\x.bmp"}}}));
+    bench.Start();
+    const std::vector<std::string> notFound = {
+        "下記のファイルが見つかりません。\r【D:\\SOUNDS\\sub\\x.wav】",
+        "下記のファイルが見つかりません。\r【C:\\WINDOWS\\SYSTEM32\\deeper\\x.scr】",
+        "下記のファイルが見つかりません。\r【C:\\WINDOWS\\SYSTEM32\\x.bmp】",
+    };
+    ASSERT_EQ(bench.Ui.Dialogs.size(), 3u) << "one box each while loading";
+    for (std::size_t i = 0; i < notFound.size(); ++i) EXPECT_EQ(bench.Ui.Dialogs[i].Text, notFound[i]);
+    bench.Main->btPlay1->Click();
+    bench.Main->btPlay3->Click();
+    bench.Main->btPlay4->Click();
+    ASSERT_EQ(bench.Ui.Dialogs.size(), 6u);
+    for (std::size_t i = 0; i < notFound.size(); ++i) EXPECT_EQ(bench.Ui.Dialogs[3 + i].Text, notFound[i]);
+    EXPECT_TRUE(bench.Desktop.Played.empty());
+    EXPECT_TRUE(bench.Desktop.Opened.empty());
+    EXPECT_TRUE(bench.Ui.Modals.empty()) << "no preview";
+}
+
 TEST_F(Commands, ShowAScreenSaverHandsTheWholePathToTheShell) {
     main().btPlay3->Click();
     EXPECT_EQ(bench.Desktop.Opened, std::vector<std::string>{"C:\\WINDOWS\\SYSTEM32\\Mystify.scr"});

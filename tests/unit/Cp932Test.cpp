@@ -61,6 +61,24 @@ TEST(Cp932, EndsWithSeparatorSkipsTrailBytes) {
     EXPECT_FALSE(EndsWithSeparator(""));
 }
 
+TEST(Cp932, BareFileNamesHoldNoSeparator) {
+    struct {
+        const char* name;
+        bool bare;
+    } cases[] = {
+        {"chime.wav", true},
+        {"\x83\x5C.wav", true},  // ソ: its trail byte is 5C, no separator
+        {"Flying Windows.scr", true},
+        {"..\\..\\somewhere\\x.scr", false},
+        {"sub/x.wav", false},
+        {"D:x.wav", false},
+        {"C:\\x.bmp", false},
+        {"\\\\server\\share\\x.bmp", false},
+        {"\x83\x5C\\x.wav", false},  // a real "\" after the ソ
+    };
+    for (const auto& row : cases) EXPECT_EQ(IsBareFileName(row.name), row.bare) << row.name;
+}
+
 TEST(Cp932, TrailBytesAreFoundByScanningFromTheStart) {
     const std::string text = "a\x83\x5C\x83\x83\\b";  // a ソ ャ \ b
     const bool trail[] = {false, false, true, false, true, false, false};

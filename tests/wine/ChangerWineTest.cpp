@@ -12,6 +12,7 @@
 #include "WineFiles.h"
 #include "ProgramRunner.h"
 #include "WineRegistry.h"
+#include "common/Cp932.h"
 #include "common/SettingsWriter.h"
 
 namespace {
@@ -169,6 +170,27 @@ TEST_F(ChangerOnWine, CandidatesThatAreNoFileAreSkipped) {
         EXPECT_EQ(RegText(DesktopKey, "Wallpaper"), "C:\\mine.bmp") << "run " << run;
     }
     RemoveDirectoryA((windowsDir_ + "\\" + folderName).c_str());
+}
+
+// Names that lead out of their folder, to files that are there: a planted
+// screen saver outside the system folder must never become the setting.
+TEST_F(ChangerOnWine, NamesThatLeadOutOfTheirFolderChangeNothing) {
+    SaveDesktop();
+    AddKey(StartKey);
+    AddKey(ExitKey);
+    Make(windowsDir_ + "\\ShuffloTest outside.scr");
+    Settings({{{"..\\sounds\\chime.wav"}, {"../sounds/gong.wav"}, {"..\\ShuffloTest outside.scr"},
+               {"..\\" + ExtractFileName(windowsDir_) + "\\ShuffloTest forest.bmp"}}});
+    const std::pair<const char*, const char*> values[] = {
+        {StartKey, ""}, {ExitKey, ""}, {DesktopKey, "SCRNSAVE.EXE"}, {DesktopKey, "Wallpaper"}};
+    std::vector<std::string> before;
+    for (const auto& value : values) before.push_back(RegText(value.first, value.second));
+    ProgramResult run = RunProgram(Changer(), true);
+    ASSERT_TRUE(run.Ended);
+    EXPECT_FALSE(run.BoxShown) << run.Box.Text;
+    EXPECT_EQ(run.ExitCode, 0u);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(RegText(values[i].first, values[i].second), before[i]) << values[i].first << " " << values[i].second;
 }
 
 TEST_F(ChangerOnWine, AWallpaperStoredAsDwordEndsTheRunWithTheErrorBox) {
