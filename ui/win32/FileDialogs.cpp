@@ -12,6 +12,7 @@ namespace {
 
 const int PreviewSize = 168;  // pixels at 96 dpi
 const int PreviewMargin = 8;
+const char ShownBitmap[] = "ShuffloShownBitmap";  // the hook's property: the bitmap in the pane
 
 // The picture at path shrunk or grown to fit a square of side size, its
 // proportions kept; null when the file is no bitmap.
@@ -19,7 +20,10 @@ HBITMAP PreviewOf(const char* path, int size) {
     auto picture = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (!picture) return nullptr;
     BITMAP info;
-    GetObjectA(picture, sizeof info, &info);
+    if (!GetObjectA(picture, sizeof info, &info)) {
+        DeleteObject(picture);
+        return nullptr;
+    }
     int width = info.bmWidth, height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
     int shownWidth = size, shownHeight = size;
     if (width > 0 && height > 0) {
@@ -44,10 +48,15 @@ HBITMAP PreviewOf(const char* path, int size) {
 
 // The hook of the picture dialog: adds the preview pane and keeps it current.
 UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+    auto preview = reinterpret_cast<HWND>(GetWindowLongPtrA(hook, GWLP_USERDATA));
+    if (message == WM_DESTROY) {
+        // The pane never deletes the bitmap it shows: the last one is ours to delete.
+        if (auto last = static_cast<HBITMAP>(RemovePropA(hook, ShownBitmap))) DeleteObject(last);
+        return 0;
+    }
     if (message != WM_NOTIFY) return 0;
     auto* notice = reinterpret_cast<OFNOTIFYA*>(lParam);
     HWND dialog = GetParent(hook);
-    auto preview = reinterpret_cast<HWND>(GetWindowLongPtrA(hook, GWLP_USERDATA));
     if (notice->hdr.code == CDN_INITDONE) {
         RECT outer, client;
         GetWindowRect(dialog, &outer);
@@ -64,6 +73,7 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
         HBITMAP shown = PreviewOf(path, ScaleToScreen(PreviewSize) - 4);
         auto old = reinterpret_cast<HBITMAP>(SendMessageA(preview, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(shown)));
         if (old) DeleteObject(old);
+        SetPropA(hook, ShownBitmap, shown);
     }
     return 0;
 }

@@ -31,7 +31,10 @@ public:
         if (!bitmap) bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
         if (!bitmap) throw EInvalidGraphic();
         BITMAP info;
-        GetObjectA(bitmap, sizeof info, &info);
+        if (!GetObjectA(bitmap, sizeof info, &info)) {
+            DeleteObject(bitmap);
+            throw EInvalidGraphic();
+        }
         if (bitmap_) DeleteObject(bitmap_);
         bitmap_ = bitmap;
         width_ = info.bmWidth;

@@ -12,6 +12,7 @@
 #include "ui/win32/FileDialogs.h"
 #include "ui/win32/Glyphs.h"
 #include "ui/win32/ImageWindow.h"
+#include "ui/win32/ListText.h"
 #include "ui/win32/MessageBoxes.h"
 
 struct Win32Backend::FormWindow {
@@ -120,13 +121,7 @@ public:
     explicit ListPeer(HWND window) : WindowPeer(window) {}
 
     int Count() const override { return static_cast<int>(SendMessageA(window_, LB_GETCOUNT, 0, 0)); }
-    std::string Item(int index) const override {
-        LRESULT length = SendMessageA(window_, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-        if (length == LB_ERR) return "";
-        std::vector<char> text(static_cast<std::size_t>(length) + 1);
-        SendMessageA(window_, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-        return std::string(text.data(), static_cast<std::size_t>(length));
-    }
+    std::string Item(int index) const override { return ListItemText(window_, index); }
     void Add(const std::string& item) override {
         SendMessageA(window_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     }
