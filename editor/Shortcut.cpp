@@ -5,11 +5,11 @@
 #include "ui/TApplication.h"
 
 void TfmMain::btShortCutClick(TControl&) {
-    CreateStartupLink(platform_.Links, ProgramFolder + "Shufflo.exe", CsidlStartup);
+    CreateStartupLink(platform_.Links, platform_.Files, ProgramFolder + "Shufflo.exe", CsidlStartup);
     Application().Backend.MessageDlg("自動起動の登録完了", DialogKind::Information, DialogButtons::Ok);
 }
 
 void TfmMain::btUnInstallClick(TControl&) {
-    DeleteStartupLink(platform_.Links, CsidlStartup);
+    DeleteStartupLink(platform_.Links, platform_.Files, CsidlStartup);
     Application().Backend.MessageDlg("自動起動の解除完了", DialogKind::Information, DialogButtons::Ok);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/Cp932.h"
+#include "common/IoError.h"
 
 const char StartupLinkName[] = "Windows動作変更.lnk";
 
@@ -17,7 +18,27 @@ std::string OleErrorMessage(ShellLinks& links, std::int32_t result) {
     return text;
 }
 
-void CreateStartupLink(ShellLinks& links, const std::string& target, int folder) {
+namespace {
+
+// The shortcut's path in the given special folder; throws when the shell cannot name the folder.
+std::string LinkPath(ShellLinks& links, int folder) {
+    std::string folderPath;
+    if (!links.SpecialFolderPath(folder, &folderPath)) throw Exception("ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません");
+    return folderPath + "\\" + StartupLinkName;
+}
+
+// Whether any entry, a folder too, stands at path.
+bool EntryExists(FileSystem& files, const std::string& path) {
+    FindData found;
+    SearchHandle search = files.FindFirstFileA(path, &found);
+    if (search == NoSearch) return false;
+    files.FindClose(search);
+    return true;
+}
+
+}  // namespace
+
+void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& target, int folder) {
     bool interfaceMissing = false;
     std::int32_t result = links.CreateLink(&interfaceMissing);
     if (result < 0)
@@ -28,13 +49,16 @@ void CreateStartupLink(ShellLinks& links, const std::string& target, int folder)
         ~Release() { links.ReleaseLink(); }
     } release{links};
 
-    std::string folderPath;
-    if (!links.SpecialFolderPath(folder, &folderPath)) return;
-    links.SaveLink(target, ExtractFilePath(target), folderPath + "\\" + StartupLinkName);
+    std::string linkPath = LinkPath(links, folder);
+    result = links.SaveLink(target, ExtractFilePath(target), linkPath);
+    if (result < 0) throw EOleError(OleErrorMessage(links, result));
+    // A save that reports success has still written nothing Windows can start if no file is there.
+    if (!files.FileExists(linkPath)) throw Exception("ｼｮｰﾄｶｯﾄを作成できませんでした");
 }
 
-void DeleteStartupLink(ShellLinks& links, int folder) {
-    std::string folderPath;
-    if (!links.SpecialFolderPath(folder, &folderPath)) return;
-    links.DeleteLinkFile(folderPath + "\\" + StartupLinkName);
+void DeleteStartupLink(ShellLinks& links, FileSystem& files, int folder) {
+    std::string linkPath = LinkPath(links, folder);
+    int error = links.DeleteLinkFile(linkPath);
+    // A failed delete with nothing at the path (there was no shortcut) leaves what was asked for.
+    if (error != 0 && EntryExists(files, linkPath)) throw EInOutError(error);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Exception.h"
+#include "platform/FileSystem.h"
 #include "platform/ShellLinks.h"
 
 inline constexpr int CsidlStartup = 7;
@@ -21,9 +22,12 @@ public:
 // full stops, or "OLE ｴﾗｰ %.8x" when it has none.
 std::string OleErrorMessage(ShellLinks& links, std::int32_t result);
 
-// Writes the shortcut to target, its working folder target's folder. Throws
-// EOleError when the link object cannot be made; does nothing, silently,
-// when the folder cannot be found.
-void CreateStartupLink(ShellLinks& links, const std::string& target, int folder);
-// Deletes the shortcut; does nothing, silently, when the folder cannot be found.
-void DeleteStartupLink(ShellLinks& links, int folder);
+// Writes the shortcut to target, its working folder target's folder. Returns
+// only when the shortcut file is there; otherwise throws EOleError with the
+// system's text when the link object cannot be made or the save fails, and
+// Exception when the folder cannot be found or the file is missing after the save.
+void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& target, int folder);
+// Deletes the shortcut. Returns when nothing is left at its path (also when
+// there was nothing); throws EInOutError with the delete's code when the
+// delete failed and the entry is still there, Exception when the folder cannot be found.
+void DeleteStartupLink(ShellLinks& links, FileSystem& files, int folder);

@@ -328,18 +328,23 @@ void FakeFileSystem::Move(const std::string& from, const std::string& to, bool r
     toFolder.Children[UpperAscii(name)] = moved;
 }
 
-bool FakeFileSystem::DeleteFileA(const std::string& path) {
+bool FakeFileSystem::DeleteFileA(const std::string& path) { return DeleteWithCode(path) == 0; }
+
+int FakeFileSystem::DeleteWithCode(const std::string& path) {
     try {
         EnterStep(Step::Delete, path);
-    } catch (const EInOutError&) {
-        return false;
+    } catch (const EInOutError& error) {
+        return error.ErrorCode;
     }
     Path split = Split(path);
     Entry* parent = split.Components.empty() ? nullptr : Resolve(split, split.Components.size() - 1);
-    Entry* entry = parent ? Child(*parent, split.Components.back()) : nullptr;
-    if (!entry || entry->Folder || entry->ReadOnly || entry->Writing || entry->Readers > 0) return false;
+    if (!parent || !parent->Folder) return ErrorPathNotFound;
+    Entry* entry = Child(*parent, split.Components.back());
+    if (!entry) return ErrorFileNotFound;
+    if (entry->Folder || entry->ReadOnly) return ErrorAccessDenied;
+    if (entry->Writing || entry->Readers > 0) return ErrorSharingViolation;
     parent->Children.erase(UpperAscii(entry->Name));
-    return true;
+    return 0;
 }
 
 SearchHandle FakeFileSystem::FindFirstFileA(const std::string& path, FindData* found) {

@@ -56,6 +56,10 @@ public:
     std::vector<std::string> FilesIn(const std::string& folder) const;
     // Reads of files opened from now on return at most this many bytes per call.
     void SetReadChunk(std::size_t bytes) { readChunk_ = bytes; }
+    // DeleteFileA with the code GetLastError would give: 0 when deleted, 2 when
+    // there is no such entry, 3 when its folder is missing, 5 for a folder or a
+    // read-only file, 32 for a file open elsewhere.
+    int DeleteWithCode(const std::string& path);
     // Searches begun and not yet closed.
     int OpenSearchCount() const { return static_cast<int>(searches_.size()); }
 

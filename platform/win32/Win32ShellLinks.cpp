@@ -49,14 +49,14 @@ std::int32_t Win32ShellLinks::CreateLink(bool* interfaceMissing) {
     return result;
 }
 
-void Win32ShellLinks::SaveLink(const std::string& target, const std::string& workingDirectory,
+std::int32_t Win32ShellLinks::SaveLink(const std::string& target, const std::string& workingDirectory,
                                const std::string& linkPath) {
     link_->SetPath(target.c_str());
     link_->SetWorkingDirectory(workingDirectory.c_str());
     int length = MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, nullptr, 0);
     std::vector<wchar_t> wide(static_cast<std::size_t>(length > 0 ? length : 1));
     MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide.data(), length);
-    file_->Save(wide.data(), FALSE);
+    return file_->Save(wide.data(), FALSE);
 }
 
 void Win32ShellLinks::ReleaseLink() {
@@ -66,7 +66,10 @@ void Win32ShellLinks::ReleaseLink() {
     link_ = nullptr;
 }
 
-void Win32ShellLinks::DeleteLinkFile(const std::string& path) { DeleteFileA(path.c_str()); }
+int Win32ShellLinks::DeleteLinkFile(const std::string& path) {
+    if (DeleteFileA(path.c_str())) return 0;
+    return static_cast<int>(GetLastError());
+}
 
 std::string Win32ShellLinks::SystemMessage(std::int32_t result) {
     char* text = nullptr;

@@ -12,9 +12,9 @@ public:
 
     bool SpecialFolderPath(int folder, std::string* path) override;
     std::int32_t CreateLink(bool* interfaceMissing) override;
-    void SaveLink(const std::string& target, const std::string& workingDirectory, const std::string& linkPath) override;
+    std::int32_t SaveLink(const std::string& target, const std::string& workingDirectory, const std::string& linkPath) override;
     void ReleaseLink() override;
-    void DeleteLinkFile(const std::string& path) override;
+    int DeleteLinkFile(const std::string& path) override;
     std::string SystemMessage(std::int32_t result) override;
 
 private:

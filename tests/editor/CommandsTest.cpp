@@ -237,11 +237,108 @@ TEST_F(Commands, ShortcutFailures) {
     main().btShortCut->Click();
     EXPECT_EQ(bench.Ui.ExceptionBoxes[2], "Interface はｻﾎﾟｰﾄされていません.");
 
-    bench.Links.InterfaceMissing = false;  // no Startup folder: silent, confirmed
+    bench.Links.InterfaceMissing = false;  // the shell names no Startup folder: said so, not confirmed
     main().btShortCut->Click();
-    ASSERT_EQ(bench.Ui.Dialogs.size(), 1u);
-    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "自動起動の登録完了");
+    main().btUnInstall->Click();
+    ASSERT_EQ(bench.Ui.ExceptionBoxes.size(), 5u);
+    EXPECT_EQ(bench.Ui.ExceptionBoxes[3], "ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません.");
+    EXPECT_EQ(bench.Ui.ExceptionBoxes[4], "ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません.");
+    EXPECT_TRUE(bench.Ui.Dialogs.empty()) << "no confirmation";
     EXPECT_EQ(bench.Links.LinksAlive, 0);
+}
+
+// The editor over a user with a Startup folder, no settings file.
+struct StartupBench : EditorBench {
+    StartupBench() {
+        Files.AddFolder("C:\\Users\\me\\Startup");
+        Links.Folders[7] = "C:\\Users\\me\\Startup";
+        Start();
+    }
+    void AddOldShortcut() { Files.AddFile(Link, "old"); }
+    // Another program reads the shortcut file for as long as the bench lives.
+    void HoldShortcutOpen() { Reader = Files.OpenForReading(Link); }
+    // Whether anything, a file or a folder, stands at the shortcut's path.
+    bool Stands() {
+        FindData found;
+        SearchHandle search = Files.FindFirstFileA(Link, &found);
+        if (search != NoSearch) Files.FindClose(search);
+        return search != NoSearch;
+    }
+
+    const std::string Link = "C:\\Users\\me\\Startup\\Windows動作変更.lnk";
+    std::unique_ptr<ByteSource> Reader;
+};
+
+struct ShortcutCase {
+    const char* why;
+    void (*prepare)(StartupBench&);
+    const char* box;  // the exception box; null: the confirmation
+};
+
+// Registration is confirmed only when the save succeeded and the file is
+// there: either alone is not enough.
+TEST(Shortcut, RegistrationIsConfirmedOnlyForAWrittenFile) {
+    const ShortcutCase cases[] = {
+        {"a folder stands where the shortcut goes",
+         [](StartupBench& b) {
+             b.Files.AddFolder(b.Link);
+             b.Links.Messages[static_cast<std::int32_t>(0x80070005u)] = "Access denied. \r\n";
+         },
+         "Access denied."},
+        {"another program holds the old shortcut open", [](StartupBench& b) { b.AddOldShortcut(); b.HoldShortcutOpen(); },
+         "OLE ｴﾗｰ 80070020."},
+        {"the save fails beside an old shortcut",
+         [](StartupBench& b) {
+             b.AddOldShortcut();
+             b.Links.SaveResult = static_cast<std::int32_t>(0x80004005u);
+         },
+         "OLE ｴﾗｰ 80004005."},
+        {"the save reports success and writes nothing", [](StartupBench& b) { b.Links.SaveWritesNothing = true; },
+         "ｼｮｰﾄｶｯﾄを作成できませんでした."},
+        {"the save writes the file", [](StartupBench&) {}, nullptr},
+    };
+    for (const ShortcutCase& row : cases) {
+        StartupBench bench;
+        row.prepare(bench);
+        bench.Main->btShortCut->Click();
+        EXPECT_EQ(bench.Links.LinksAlive, 0) << row.why;
+        if (row.box) {
+            EXPECT_EQ(bench.Ui.ExceptionBoxes, std::vector<std::string>{row.box}) << row.why;
+            EXPECT_EQ(bench.Ui.ExceptionCaption, "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択") << row.why;
+            EXPECT_TRUE(bench.Ui.Dialogs.empty()) << row.why << ": no confirmation";
+        } else {
+            EXPECT_TRUE(bench.Ui.ExceptionBoxes.empty()) << row.why;
+            ASSERT_EQ(bench.Ui.Dialogs.size(), 1u) << row.why;
+            EXPECT_EQ(bench.Ui.Dialogs[0].Text, "自動起動の登録完了");
+        }
+    }
+}
+
+// Removal is confirmed when no shortcut is left, also when there was none;
+// a delete that fails with the file still there shows the system's code.
+TEST(Shortcut, RemovalIsConfirmedWhenNothingIsLeft) {
+    const ShortcutCase cases[] = {
+        {"no shortcut to remove", [](StartupBench&) {}, nullptr},
+        {"a shortcut is removed", [](StartupBench& b) { b.AddOldShortcut(); }, nullptr},
+        {"a folder stands where the shortcut goes", [](StartupBench& b) { b.Files.AddFolder(b.Link); },
+         "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
+        {"another program holds the shortcut open", [](StartupBench& b) { b.AddOldShortcut(); b.HoldShortcutOpen(); },
+         "I/O ｴﾗｰ (32)"},
+    };
+    for (const ShortcutCase& row : cases) {
+        StartupBench bench;
+        row.prepare(bench);
+        bench.Main->btUnInstall->Click();
+        EXPECT_EQ(bench.Stands(), row.box != nullptr) << row.why << ": what is left";
+        if (row.box) {
+            EXPECT_EQ(bench.Ui.ExceptionBoxes, std::vector<std::string>{row.box}) << row.why;
+            EXPECT_TRUE(bench.Ui.Dialogs.empty()) << row.why << ": no confirmation";
+        } else {
+            EXPECT_TRUE(bench.Ui.ExceptionBoxes.empty()) << row.why;
+            ASSERT_EQ(bench.Ui.Dialogs.size(), 1u) << row.why;
+            EXPECT_EQ(bench.Ui.Dialogs[0].Text, "自動起動の解除完了");
+        }
+    }
 }
 
 }  // namespace
