@@ -3,6 +3,10 @@
 
 #include "EditorWineFixture.h"
 
+#include <shlobj.h>
+
+#include <cstdio>
+
 namespace {
 
 const std::string Title = "サウンド・ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択  Ver 1.10";
@@ -223,6 +227,62 @@ TEST_F(EditorOnWine, TheRemoveQuestionAnsweredByEscTheCloseButtonAndOk) {
     ask([](HWND box) { AnswerBox(box, "OK"); });
     EXPECT_EQ(window.Items("ListBox1"), std::vector<std::string>{"gong.wav"}) << "OK removes the selected entry";
     EXPECT_EQ(SendMessageW(window["ListBox1"], LB_GETCURSEL, 0, 0), LB_ERR) << "and leaves no selection";
+    PostMessageA(window.Handle, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// The exception box's text for a failure of the shell: the system's message
+// for the HRESULT without trailing blanks, line breaks and full stops, then ".".
+std::string OleErrorBoxText(HRESULT result) {
+    char* text = nullptr;
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                      FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, static_cast<DWORD>(result), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = length && text ? std::string(text, length) : "";
+    if (text) LocalFree(text);
+    while (!message.empty() && std::string(" \r\n.").find(message.back()) != std::string::npos) message.pop_back();
+    if (message.empty()) {
+        char code[32];
+        std::snprintf(code, sizeof code, "OLE ｴﾗｰ %.8lx", static_cast<unsigned long>(result));
+        message = code;
+    }
+    return static_cast<unsigned char>(message.back()) > '.' ? message + "." : message;
+}
+
+// A folder standing where the shortcut goes in the user's real Startup
+// folder: the save is refused and so is the delete. Both buttons report it
+// in the exception box and confirm nothing.
+TEST_F(EditorOnWine, AFolderWhereTheShortcutGoesIsReportedByBothButtons) {
+    char startup[MAX_PATH + 1] = {};
+    ASSERT_TRUE(SHGetSpecialFolderPathA(nullptr, startup, CSIDL_STARTUP, TRUE));
+    struct Squatter {
+        std::string path;
+        ~Squatter() { RemoveDirectoryA(path.c_str()); }
+    } folder{std::string(startup) + "\\Windows動作変更.lnk"};
+    ASSERT_TRUE(CreateDirectoryA(folder.path.c_str(), nullptr)) << folder.path << " error " << GetLastError();
+
+    RunningProgram program(Program());
+    Window window = MainWindow(program);
+    ASSERT_TRUE(window.Handle);
+    const struct {
+        const char* button;
+        std::string text;
+    } presses[] = {
+        {"btShortCut", OleErrorBoxText(E_ACCESSDENIED)},
+        {"btUnInstall", "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
+    };
+    for (const auto& press : presses) {
+        Click(window[press.button]);
+        HWND box = program.WaitForWindow("#32770");
+        ASSERT_TRUE(box) << press.button;
+        BoxSeen seen = AnswerBox(box, "OK");
+        EXPECT_TRUE(WaitUntilHidden(box)) << press.button;
+        EXPECT_EQ(seen.Caption, ApplicationTitle) << press.button << ": the exception box, no confirmation";
+        EXPECT_EQ(seen.Text, press.text) << press.button;
+        EXPECT_EQ(seen.Buttons, std::vector<std::string>{"OK"}) << press.button;
+    }
+    DWORD attributes = GetFileAttributesA(folder.path.c_str());
+    EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) << "the folder stays";
     PostMessageA(window.Handle, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(), 0u);
 }
