@@ -18,6 +18,7 @@
 #include "changer/ChangeRun.h"
 #include "changer/LoadSettings.h"
 #include "common/Cp932.h"
+#include "common/SettingsWriter.h"
 
 namespace {
 
@@ -50,6 +51,30 @@ std::string FolderOf(Category kind, const SelectionLists& lists, FakePlatform& f
     return (kind == Category::ScreenSaver ? fake.System.SystemDirectory : fake.System.WindowsDirectory) + "\\";
 }
 
+// Names and folders that reach the interesting places: files that exist,
+// in their folder or elsewhere, bare or not, a trail byte 5C.
+const char* const Names[] = {
+    "a.wav", "\x83\x5C.wav", "sub\\a.wav", "..\\a.wav", "a.scr", "Long Name.scr", "LONGNA~1.SCR", "a.bmp", "b.bmp",
+    "SYSTEM32\\a.bmp", "..\\SYSTEM32\\a.scr", "..\\a.scr", "C:\\WINDOWS\\a.bmp", "D:a.wav", "Not use", "",
+};
+const char* const Folders[] = {"D:\\SOUNDS", "D:", "D:\\SOUNDS\\sub", "D:\\\x83\x5C", ""};
+
+// A settings file: any bytes at all, or the layout the editor writes with
+// names from the lists above or of any bytes, its folder line perhaps
+// without the final "\" a hand might leave off.
+std::string SettingsFile(FuzzedDataProvider& input) {
+    if (input.ConsumeBool()) return input.ConsumeRemainingBytesAsString();
+    CandidateLists lists;
+    for (auto& names : lists)
+        for (int count = input.ConsumeIntegralInRange(0, 6); count > 0; --count)
+            names.push_back(input.ConsumeBool() ? std::string(input.PickValueInArray(Names))
+                                                : input.ConsumeRandomLengthString(40));
+    std::string folder = input.ConsumeBool() ? input.PickValueInArray(Folders) : input.ConsumeRandomLengthString(40);
+    std::string text = FormatSettings(folder, lists);
+    if (input.ConsumeBool()) text.erase(text.find("\r\n", text.find("\r\n") + 2) - 1, 1);
+    return text;
+}
+
 // True when path is folder + a listed bare name of that file that exists.
 bool IsCandidate(const std::string& path, Category kind, const SelectionLists& lists, FakePlatform& fake) {
     std::string folder = FolderOf(kind, lists, fake);
@@ -75,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                               input.ConsumeRandomLengthString(300));
     if (input.ConsumeBool()) fake.Reg.DenyAllAccess(input.PickValueInArray(Places).Key);
     if (input.ConsumeBool()) fake.Files.AddFile(SystemIni, input.ConsumeRandomLengthString(400));
-    fake.Files.AddFile("C:\\Shufflo\\Shufflo.dat", input.ConsumeRemainingBytesAsString());
+    fake.Files.AddFile("C:\\Shufflo\\Shufflo.dat", SettingsFile(input));
 
     std::vector<bool> keysBefore;
     for (const std::string& key : {StartKey, ExitKey, DesktopKey}) keysBefore.push_back(fake.Reg.HasKey(key));

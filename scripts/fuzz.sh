@@ -1,0 +1,26 @@
+#!/bin/sh
+# Runs every libFuzzer target for a bounded time each, from the seeds and
+# what earlier runs found (build/fuzz/corpus/). A fault stops the run with
+# the input kept in build/fuzz/.
+# Usage: scripts/fuzz.sh [SECONDS-EACH]   (default 30; the test command
+# runs them short, a long hunt is e.g. scripts/fuzz.sh 1200)
+set -eu
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+targets="settings_reader_fuzz change_run_fuzz"
+
+cmake --preset fuzz >/dev/null
+# shellcheck disable=SC2086
+cmake --build build/fuzz --target $targets
+for target in $targets; do
+    corpus=build/fuzz/corpus/$target
+    log=build/fuzz/$target.log
+    mkdir -p "$corpus"
+    if ! "build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="build/fuzz/$target-" "$corpus" tests/fuzz/seeds >"$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "fuzz.sh: $target found a fault; the input is kept in build/fuzz/" >&2
+        exit 1
+    fi
+    echo "fuzz.sh: $target: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") runs in $seconds s, no fault"
+done
