@@ -7,7 +7,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-targets="settings_reader_fuzz change_run_fuzz"
+targets="settings_reader_fuzz change_run_fuzz editor_round_trip_fuzz"
 
 cmake --preset fuzz >/dev/null
 # shellcheck disable=SC2086

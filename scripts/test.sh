@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test:
 # native unit and contract tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the import tables of the programs against what Windows 95 provides,
-# the settings reader and the changer's whole run fuzzed for a bounded time, and the same tests
+# the settings reader, the changer's whole run and the editor's round trip fuzzed
+# for a bounded time, and the same tests
 # cross-compiled for i686 and x86_64 run under Wine on a fresh bench
 # (x86_64 alone where the host cannot run 32-bit programs).
 # Run as root on Debian 12.
@@ -23,7 +24,7 @@ step "imports of the programs: only what Windows 95 provides"
 scripts/check-imports.sh
 tests/imports/check-imports-test.sh
 
-step "fuzz the settings reader and the changer's whole run, $FUZZ_SECONDS s each"
+step "fuzz the settings reader, the changer's whole run and the editor's round trip, $FUZZ_SECONDS s each"
 scripts/fuzz.sh "$FUZZ_SECONDS"
 
 step "Wine tests"

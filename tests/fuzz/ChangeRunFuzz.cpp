@@ -9,6 +9,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -22,9 +23,13 @@
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) std::abort();
+// Stops the run naming the invariant that broke.
+void Check(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
 }
+#define CHECK(condition) Check(condition, #condition)
 
 struct Place {
     const std::string& Key;
@@ -110,13 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     int exitCode = ChangeRun(fake.Ports);
 
-    Check(fake.Reg.OpenKeyCount() == 0);
-    Check(fake.Files.OpenSearchCount() == 0);
+    CHECK(fake.Reg.OpenKeyCount() == 0);
+    CHECK(fake.Files.OpenSearchCount() == 0);
     std::size_t index = 0;
-    for (const std::string& key : {StartKey, ExitKey, DesktopKey}) Check(fake.Reg.HasKey(key) == keysBefore[index++]);
-    Check((exitCode == 1) == !fake.Box.Boxes.empty());
-    Check(exitCode == 0 || exitCode == 1);
-    Check(fake.Box.Boxes.size() <= 1);
+    for (const std::string& key : {StartKey, ExitKey, DesktopKey}) CHECK(fake.Reg.HasKey(key) == keysBefore[index++]);
+    CHECK((exitCode == 1) == !fake.Box.Boxes.empty());
+    CHECK(exitCode == 0 || exitCode == 1);
+    CHECK(fake.Box.Boxes.size() <= 1);
 
     SelectionLists lists = LoadSettings(fake.Ports);
     for (std::size_t i = 0; i < std::size(Places); ++i) {
@@ -124,16 +129,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         bool changed = after.has_value() != before[i].has_value() ||
                        (after && (after->Type != before[i]->Type || after->Data != before[i]->Data));
         if (!changed) continue;
-        Check(after && after->Type == RegSz && !after->Data.empty() && after->Data.back() == '\0');
-        Check(IsCandidate(after->Data.substr(0, after->Data.size() - 1), Places[i].Kind, lists, fake));
+        CHECK(after && after->Type == RegSz && !after->Data.empty() && after->Data.back() == '\0');
+        CHECK(IsCandidate(after->Data.substr(0, after->Data.size() - 1), Places[i].Kind, lists, fake));
     }
     if (fake.Files.Content(SystemIni) != iniBefore) {
         // The Windows 95 family's screen saver, as the short form of an existing candidate.
-        Check(fake.System.PlatformId == PlatformWin32Windows);
+        CHECK(fake.System.PlatformId == PlatformWin32Windows);
         char shortForm[1024] = {};
         fake.Profile.GetString("boot", "SCRNSAVE.EXE", "", shortForm, sizeof shortForm, SystemIni);
-        Check(fake.Files.FileExists(shortForm));
-        Check(ExtractFilePath(shortForm) == fake.System.SystemDirectory + "\\");
+        CHECK(fake.Files.FileExists(shortForm));
+        CHECK(ExtractFilePath(shortForm) == fake.System.SystemDirectory + "\\");
     }
     return 0;
 }

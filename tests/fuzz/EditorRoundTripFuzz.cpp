@@ -1,0 +1,127 @@
+// The editor's load, save and load again on the headless backend, with the
+// settings file and the disk fuzzed: the file's bytes and date, which
+// candidate files exist, the family, a failure at one step of the save.
+// For every input:
+// - no temporary file is left and nothing is confirmed that was not done;
+// - a save that did not happen leaves the settings file as it was;
+// - a save that happened loads again into the lists and the sound folder
+//   the first load showed.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../editor/EditorBench.h"
+#include "common/Category.h"
+#include "common/Cp932.h"
+
+namespace {
+
+const std::string SettingsPath = "C:\\Shufflo\\Shufflo.dat";
+
+// Stops the run naming the invariant that broke.
+void Check(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+}
+#define CHECK(condition) Check(condition, #condition)
+
+struct Shown {
+    std::string SoundFolder;
+    std::array<std::vector<std::string>, CategoryCount> Lists;
+    bool operator==(const Shown& other) const { return SoundFolder == other.SoundFolder && Lists == other.Lists; }
+};
+
+Shown WhatTheWindowShows(TfmMain& main) {
+    return {main.FilePath1->Caption(),
+            {Items(*main.ListBox1), Items(*main.ListBox2), Items(*main.ListBox3), Items(*main.ListBox4)}};
+}
+
+void LayOutTheDisk(EditorBench& bench) {
+    bench.System.WindowsDirectory = "C:\\WINDOWS";
+    bench.System.SystemDirectory = "C:\\WINDOWS\\SYSTEM32";
+    bench.Files.AddFolder("C:\\WINDOWS\\SYSTEM32");
+}
+
+// Anything at path, a folder too: a candidate file must not replace it.
+bool Exists(EditorBench& bench, const std::string& path) {
+    FindData found;
+    SearchHandle search = bench.Files.FindFirstFileA(path, &found);
+    if (search != NoSearch) bench.Files.FindClose(search);
+    return search != NoSearch;
+}
+
+// Makes the candidate files that the window lists, each where the editor
+// looks for it, where the input says so.
+void AddCandidateFiles(EditorBench& bench, const Shown& shown, FuzzedDataProvider& input) {
+    const std::string folders[] = {shown.SoundFolder, shown.SoundFolder, bench.System.SystemDirectory,
+                                   bench.System.WindowsDirectory};
+    for (int category = 0; category < CategoryCount; ++category)
+        for (const std::string& name : shown.Lists[category])
+            if (!name.empty() && IsBareFileName(name) && input.ConsumeBool() &&
+                !Exists(bench, folders[category] + "\\" + name))
+                bench.Files.AddFile(folders[category] + "\\" + name, "");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    FuzzedDataProvider input(bytes, size);
+    EditorBench first;
+    LayOutTheDisk(first);
+    const bool family95 = input.ConsumeBool();
+    first.Files.SetWindows95Family(family95);
+    LocalStamp stamp;
+    stamp.Year = input.ConsumeBool() ? 1979 : 2001;
+    const bool failStep = input.ConsumeBool();
+    const auto step = static_cast<FakeFileSystem::Step>(input.ConsumeIntegralInRange(0, 5));
+    const int code = input.ConsumeIntegralInRange(1, 200);
+    const std::string stepPath = input.PickValueInArray(
+        {SettingsPath, std::string("C:\\Shufflo\\Shufflo.tmp"), std::string("C:\\Shufflo\\Shufflo.bak")});
+    const std::uint32_t choices = input.ConsumeIntegral<std::uint32_t>();
+    const std::string original = input.ConsumeRemainingBytesAsString();
+    first.Files.AddFile(SettingsPath, original, stamp);
+
+    first.Start();
+    Shown loaded = WhatTheWindowShows(*first.Main);
+    std::vector<std::uint8_t> choiceBytes(reinterpret_cast<const std::uint8_t*>(&choices),
+                                          reinterpret_cast<const std::uint8_t*>(&choices) + sizeof choices);
+    FuzzedDataProvider choice(choiceBytes.data(), choiceBytes.size());
+    AddCandidateFiles(first, loaded, choice);
+    if (failStep) first.Files.FailNext(step, stepPath, code);
+    first.Main->BitBtn1->Click();
+
+    CHECK(!first.Files.Content("C:\\Shufflo\\Shufflo.tmp"));
+    for (const auto& dialog : first.Ui.Dialogs) CHECK(dialog.Buttons == DialogButtons::Ok);  // boxes, no questions
+    if (first.Main->Visible()) {
+        // Refused or failed: the settings as they were.
+        CHECK(first.Files.Content(SettingsPath) == original);
+        return 0;
+    }
+    std::optional<std::string> saved = first.Files.Content(SettingsPath);
+    CHECK(saved.has_value());
+    // The old copy the Windows 95 family moves aside is gone, unless deleting it was what failed.
+    const bool keptBackup = failStep && step == FakeFileSystem::Step::Delete && stepPath.back() == 'k';
+    CHECK(!first.Files.Content("C:\\Shufflo\\Shufflo.bak") || keptBackup);
+
+    EditorBench second;
+    LayOutTheDisk(second);
+    second.Files.AddFile(SettingsPath, *saved);
+    second.Start();
+    CHECK(second.Ui.ExceptionBoxes.empty());
+    // A folder line that ends in the first half of a double-byte character
+    // takes the saved "\\" as its second half: no folder a user could pick.
+    const std::string& folder = loaded.SoundFolder;
+    if (!folder.empty() && IsLeadByte(static_cast<unsigned char>(folder.back())) &&
+        !IsTrailByteAt(folder, folder.size() - 1))
+        return 0;
+    CHECK(WhatTheWindowShows(*second.Main) == loaded);
+    return 0;
+}
+
