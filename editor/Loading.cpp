@@ -48,11 +48,8 @@ private:
 
 // Whether anything but a folder stands at path, whatever its dates.
 bool AnyFileAt(FileSystem& files, const std::string& path) {
-    FindData found;
-    SearchHandle search = files.FindFirstFileA(path, &found);
-    if (search == NoSearch) return false;
-    files.FindClose(search);
-    return !(found.Attributes & FileAttributeDirectory);
+    std::optional<FindData> found = FindEntry(files, path);
+    return found && !(found->Attributes & FileAttributeDirectory);
 }
 
 }  // namespace

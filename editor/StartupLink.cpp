@@ -27,15 +27,6 @@ std::string LinkPath(ShellLinks& links, int folder) {
     return folderPath + "\\" + StartupLinkName;
 }
 
-// Whether any entry, a folder too, stands at path.
-bool EntryExists(FileSystem& files, const std::string& path) {
-    FindData found;
-    SearchHandle search = files.FindFirstFileA(path, &found);
-    if (search == NoSearch) return false;
-    files.FindClose(search);
-    return true;
-}
-
 }  // namespace
 
 void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& target, int folder) {
@@ -60,5 +51,5 @@ void DeleteStartupLink(ShellLinks& links, FileSystem& files, int folder) {
     std::string linkPath = LinkPath(links, folder);
     int error = links.DeleteLinkFile(linkPath);
     // A failed delete with nothing at the path (there was no shortcut) leaves what was asked for.
-    if (error != 0 && EntryExists(files, linkPath)) throw EInOutError(error);
+    if (error != 0 && FindEntry(files, linkPath).has_value()) throw EInOutError(error);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,16 @@ public:
     // size it needs (NUL included) when buffer is too small, 0 on failure.
     virtual std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) = 0;
 };
+
+// What FindFirstFileA finds at path, the search closed again; nullopt when
+// nothing stands there. Unlike FileExists, a folder or a file of any date counts.
+inline std::optional<FindData> FindEntry(FileSystem& files, const std::string& path) {
+    FindData found;
+    SearchHandle search = files.FindFirstFileA(path, &found);
+    if (search == NoSearch) return std::nullopt;
+    files.FindClose(search);
+    return found;
+}
 
 // MS-DOS dates count years from 1980 in seven bits.
 constexpr bool IsDosDateTimeYear(int year) { return year >= 1980 && year <= 2107; }

@@ -48,14 +48,6 @@ std::unique_ptr<ByteSource> Prepare(FileSystemBench& disk, Before before, std::s
     return nullptr;
 }
 
-bool EntryExists(FileSystem& files, const std::string& path) {
-    FindData found;
-    SearchHandle search = files.FindFirstFileA(path, &found);
-    if (search == NoSearch) return false;
-    files.FindClose(search);
-    return true;
-}
-
 TEST_P(ShellLinksContract, SaveReportsItsResult) {
     for (std::size_t row = 0; row < std::size(saveCases); ++row) {
         const SaveCase& c = saveCases[row];
@@ -71,7 +63,7 @@ TEST_P(ShellLinksContract, SaveReportsItsResult) {
         reader.reset();
         EXPECT_EQ(result, c.result) << "row " << row << ": " << c.why << std::hex << " got " << result;
         EXPECT_EQ(bench->Files().Files().FileExists(path), c.fileAfter) << "row " << row << ": " << c.why;
-        EXPECT_EQ(EntryExists(bench->Files().Files(), path), c.before == Before::Folder || c.fileAfter)
+        EXPECT_EQ(FindEntry(bench->Files().Files(), path).has_value(), c.before == Before::Folder || c.fileAfter)
             << "row " << row << ": " << c.why;
     }
 }
@@ -85,7 +77,7 @@ TEST_P(ShellLinksContract, DeleteReportsTheSystemsCode) {
         int code = bench->Links().DeleteLinkFile(path);
         reader.reset();
         EXPECT_EQ(code, c.code) << "row " << row << ": " << c.why;
-        EXPECT_EQ(EntryExists(bench->Files().Files(), path), c.entryAfter) << "row " << row << ": " << c.why;
+        EXPECT_EQ(FindEntry(bench->Files().Files(), path).has_value(), c.entryAfter) << "row " << row << ": " << c.why;
     }
 }
 

@@ -49,14 +49,6 @@ void LayOutTheDisk(EditorBench& bench) {
     bench.Files.AddFolder("C:\\WINDOWS\\SYSTEM32");
 }
 
-// Anything at path, a folder too: a candidate file must not replace it.
-bool Exists(EditorBench& bench, const std::string& path) {
-    FindData found;
-    SearchHandle search = bench.Files.FindFirstFileA(path, &found);
-    if (search != NoSearch) bench.Files.FindClose(search);
-    return search != NoSearch;
-}
-
 // Makes the candidate files that the window lists, each where the editor
 // looks for it, where the input says so.
 void AddCandidateFiles(EditorBench& bench, const Shown& shown, FuzzedDataProvider& input) {
@@ -65,7 +57,7 @@ void AddCandidateFiles(EditorBench& bench, const Shown& shown, FuzzedDataProvide
     for (int category = 0; category < CategoryCount; ++category)
         for (const std::string& name : shown.Lists[category])
             if (!name.empty() && IsBareFileName(name) && input.ConsumeBool() &&
-                !Exists(bench, folders[category] + "\\" + name))
+                !FindEntry(bench.Files, folders[category] + "\\" + name))  // never in the place of a folder
                 bench.Files.AddFile(folders[category] + "\\" + name, "");
 }
 
