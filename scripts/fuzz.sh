@@ -16,7 +16,8 @@ for target in $targets; do
     corpus=build/fuzz/corpus/$target
     log=build/fuzz/$target.log
     mkdir -p "$corpus"
-    if ! "build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+    # -timeout: an input that runs on for seconds is a fault too, not a stalled run.
+    if ! "build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="build/fuzz/$target-" "$corpus" tests/fuzz/seeds >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "fuzz.sh: $target found a fault; the input is kept in build/fuzz/" >&2

@@ -9,20 +9,34 @@ std::size_t CharWidth(std::string_view text, std::size_t at) {
     return IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
 }
 
+// Left to right, going back only to the last "*" seen, which then takes one
+// character more: time in proportion to the lengths multiplied, never more,
+// however many stars the pattern holds.
 bool Match(std::string_view pattern, std::string_view name) {
-    if (pattern.empty()) return name.empty();
-    if (pattern[0] == '*') {
-        for (std::size_t at = 0;; at += CharWidth(name, at)) {
-            if (Match(pattern.substr(1), name.substr(at))) return true;
-            if (at >= name.size()) return false;
+    constexpr std::size_t NoStar = std::string_view::npos;
+    std::size_t p = 0, n = 0, afterStar = NoStar, starTook = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            afterStar = ++p;
+            starTook = n;
+            continue;
         }
+        if (p < pattern.size()) {
+            std::size_t nameWidth = CharWidth(name, n);
+            std::size_t patternWidth = pattern[p] == '?' ? 1 : CharWidth(pattern, p);
+            if (pattern[p] == '?' || pattern.substr(p, patternWidth) == name.substr(n, nameWidth)) {
+                p += patternWidth;
+                n += nameWidth;
+                continue;
+            }
+        }
+        if (afterStar == NoStar) return false;
+        starTook += CharWidth(name, starTook);
+        n = starTook;
+        p = afterStar;
     }
-    if (name.empty()) return false;
-    std::size_t nameWidth = CharWidth(name, 0);
-    if (pattern[0] == '?') return Match(pattern.substr(1), name.substr(nameWidth));
-    std::size_t patternWidth = CharWidth(pattern, 0);
-    return pattern.substr(0, patternWidth) == name.substr(0, nameWidth) &&
-           Match(pattern.substr(patternWidth), name.substr(nameWidth));
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
 }
 
 }  // namespace

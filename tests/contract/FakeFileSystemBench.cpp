@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/IoError.h"
+#include "platform/fake/Wildcard.h"
 
 namespace {
 
@@ -51,4 +52,34 @@ TEST(FakeFileSystem, AReadOnlyFileRefusesWriters) {
         }
     }
     EXPECT_EQ(files.Content("C:\\locked.dat"), "old");
+}
+
+TEST(FakeWildcards, MatchAsFindFirstFileDoes) {
+    struct {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"*", "", true},
+        {"*.bmp", "forest.BMP", true},
+        {"f*t.bmp", "forest.bmp", true},
+        {"f*t.bmp", "forest.bmpx", false},
+        {"?orest.bmp", "forest.bmp", true},
+        {"?", "\x83\x5C", true},  // one double-byte character
+        {"??", "\x83\x5C", false},
+        {"a*b*c", "axxbyyc", true},
+        {"a*b*c", "axxbyyd", false},
+        {"**a", "a", true},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(MatchesWildcard(row.pattern, row.name), row.matches) << row.pattern << " / " << row.name;
+}
+
+// Many stars against a long name that almost matches: a matcher that tries
+// every split would take longer than the universe has.
+TEST(FakeWildcards, ManyStarsTakeNoLongerThanTheirLengths) {
+    std::string pattern, name(200, 'a');
+    for (int star = 0; star < 40; ++star) pattern += "*a";
+    EXPECT_FALSE(MatchesWildcard(pattern + "b", name));
+    EXPECT_TRUE(MatchesWildcard(pattern, name));
 }
