@@ -9,12 +9,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Invariant.h"
 #include "../changer/FakePlatform.h"
 #include "changer/ChangeRun.h"
 #include "changer/LoadSettings.h"
@@ -22,14 +21,6 @@
 #include "common/SettingsWriter.h"
 
 namespace {
-
-// Stops the run naming the invariant that broke.
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-}
-#define CHECK(condition) Check(condition, #condition)
 
 struct Place {
     const std::string& Key;

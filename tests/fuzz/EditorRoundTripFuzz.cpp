@@ -11,11 +11,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Invariant.h"
 #include "../editor/EditorBench.h"
 #include "common/Category.h"
 #include "common/Cp932.h"
@@ -23,14 +22,8 @@
 namespace {
 
 const std::string SettingsPath = "C:\\Shufflo\\Shufflo.dat";
-
-// Stops the run naming the invariant that broke.
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-}
-#define CHECK(condition) Check(condition, #condition)
+const std::string TemporaryPath = "C:\\Shufflo\\Shufflo.tmp";
+const std::string BackupPath = "C:\\Shufflo\\Shufflo.bak";
 
 struct Shown {
     std::string SoundFolder;
@@ -50,15 +43,18 @@ void LayOutTheDisk(EditorBench& bench) {
 }
 
 // Makes the candidate files that the window lists, each where the editor
-// looks for it, where the input says so.
-void AddCandidateFiles(EditorBench& bench, const Shown& shown, FuzzedDataProvider& input) {
+// looks for it, as the bits of which say, one bit a name.
+void AddCandidateFiles(EditorBench& bench, const Shown& shown, std::uint32_t which) {
     const std::string folders[] = {shown.SoundFolder, shown.SoundFolder, bench.System.SystemDirectory,
                                    bench.System.WindowsDirectory};
     for (int category = 0; category < CategoryCount; ++category)
-        for (const std::string& name : shown.Lists[category])
-            if (!name.empty() && IsBareFileName(name) && input.ConsumeBool() &&
-                !FindEntry(bench.Files, folders[category] + "\\" + name))  // never in the place of a folder
-                bench.Files.AddFile(folders[category] + "\\" + name, "");
+        for (const std::string& name : shown.Lists[category]) {
+            const std::string path = folders[category] + "\\" + name;
+            bool wanted = which & 1;
+            which >>= 1;
+            if (wanted && !name.empty() && IsBareFileName(name) && !FindEntry(bench.Files, path))  // never over a folder
+                bench.Files.AddFile(path, "");
+        }
 }
 
 }  // namespace
@@ -74,22 +70,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool failStep = input.ConsumeBool();
     const auto step = static_cast<FakeFileSystem::Step>(input.ConsumeIntegralInRange(0, 5));
     const int code = input.ConsumeIntegralInRange(1, 200);
-    const std::string stepPath = input.PickValueInArray(
-        {SettingsPath, std::string("C:\\Shufflo\\Shufflo.tmp"), std::string("C:\\Shufflo\\Shufflo.bak")});
+    const std::string stepPath = input.PickValueInArray({SettingsPath, TemporaryPath, BackupPath});
     const std::uint32_t choices = input.ConsumeIntegral<std::uint32_t>();
     const std::string original = input.ConsumeRemainingBytesAsString();
     first.Files.AddFile(SettingsPath, original, stamp);
 
     first.Start();
     Shown loaded = WhatTheWindowShows(*first.Main);
-    std::vector<std::uint8_t> choiceBytes(reinterpret_cast<const std::uint8_t*>(&choices),
-                                          reinterpret_cast<const std::uint8_t*>(&choices) + sizeof choices);
-    FuzzedDataProvider choice(choiceBytes.data(), choiceBytes.size());
-    AddCandidateFiles(first, loaded, choice);
+    AddCandidateFiles(first, loaded, choices);
     if (failStep) first.Files.FailNext(step, stepPath, code);
     first.Main->BitBtn1->Click();
 
-    CHECK(!first.Files.Content("C:\\Shufflo\\Shufflo.tmp"));
+    CHECK(!first.Files.Content(TemporaryPath));
     for (const auto& dialog : first.Ui.Dialogs) CHECK(dialog.Buttons == DialogButtons::Ok);  // boxes, no questions
     if (first.Main->Visible()) {
         // Refused or failed: the settings as they were.
@@ -99,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::optional<std::string> saved = first.Files.Content(SettingsPath);
     CHECK(saved.has_value());
     // The old copy the Windows 95 family moves aside is gone, unless deleting it was what failed.
-    const bool keptBackup = failStep && step == FakeFileSystem::Step::Delete && stepPath.back() == 'k';
-    CHECK(!first.Files.Content("C:\\Shufflo\\Shufflo.bak") || keptBackup);
+    const bool keptBackup = failStep && step == FakeFileSystem::Step::Delete && stepPath == BackupPath;
+    CHECK(!first.Files.Content(BackupPath) || keptBackup);
 
     EditorBench second;
     LayOutTheDisk(second);

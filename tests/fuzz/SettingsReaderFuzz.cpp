@@ -5,9 +5,9 @@
 // - what the reader found, written again, reads back the same.
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "Invariant.h"
 #include "common/SettingsReader.h"
 #include "common/SettingsWriter.h"
 #include "platform/fake/MemorySource.h"
@@ -22,10 +22,6 @@ SettingsContent Read(std::string_view data, std::size_t chunk) {
     return collector.Content;
 }
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
 // A name survives a round trip when it holds no line end or Ctrl-Z and is
 // not taken for the placeholder.
 bool Survives(const std::string& name) {
@@ -38,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::string_view data(reinterpret_cast<const char*>(bytes), size);
 
     SettingsContent whole = Read(data, 64 * 1024);
-    Check(Read(data, 1) == whole);
-    Check(Read(data, 3) == whole);
-    for (const auto& names : whole.Candidates) Check(names.size() <= MaxEntries);
+    CHECK(Read(data, 1) == whole);
+    CHECK(Read(data, 3) == whole);
+    for (const auto& names : whole.Candidates) CHECK(names.size() <= MaxEntries);
 
     std::string folder = whole.FolderLine;
     if (folder.find_first_of("\r\x1A") != std::string::npos) return 0;
@@ -50,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             if (Survives(name)) lists[i].push_back(name);
 
     SettingsContent again = Read(FormatSettings(folder, lists), 64 * 1024);
-    Check(again.FolderLine == folder + '\\');
-    Check(again.Candidates == lists);
+    CHECK(again.FolderLine == folder + '\\');
+    CHECK(again.Candidates == lists);
     return 0;
 }

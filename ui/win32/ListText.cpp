@@ -7,6 +7,6 @@ std::string ListItemText(HWND list, int index) {
     if (room == LB_ERR) return "";
     std::vector<char> text(static_cast<std::size_t>(room) + 1, '\0');
     LRESULT copied = SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    if (copied == LB_ERR || copied > room) return "";
+    if (copied == LB_ERR) return "";
     return std::string(text.data(), static_cast<std::size_t>(copied));
 }
