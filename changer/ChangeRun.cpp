@@ -1,7 +1,6 @@
 #include "changer/ChangeRun.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -10,6 +9,7 @@
 #include "changer/RandomGenerator.h"
 #include "common/Cp932.h"
 #include "common/Exception.h"
+#include "common/NumberText.h"
 #include "common/SystemText.h"
 
 namespace {
@@ -115,9 +115,7 @@ void ChangeDesktop(Platform& platform) { Changer(platform).Run(); }
 
 std::string ErrorBoxText(const char* kind, const std::string& message, const void* address,
                          const std::string& programPath) {
-    char where[40];
-    std::snprintf(where, sizeof where, "%0*" PRIXPTR, static_cast<int>(2 * sizeof(void*)),
-                  reinterpret_cast<std::uintptr_t>(address));
+    std::string where = HexText(reinterpret_cast<std::uintptr_t>(address), 2 * sizeof(void*), HexCase::Upper);
     std::string text = std::string(kind) + "がﾓｼﾞｭｰﾙ " + ExtractFileName(programPath) + " の " + where +
                        " で発生しました。\r\n" + message;
     if (!message.empty() && message.back() != '.') text += '.';

@@ -1,11 +1,11 @@
 #include "changer/DesktopStore.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "changer/PathParts.h"
 #include "common/Cp932.h"
+#include "common/NumberText.h"
 #include "changer/StoreErrors.h"
 #include "common/SystemText.h"
 
@@ -20,13 +20,6 @@ const char BootSection[] = "boot";
 const char NoBootScreenSaver[] = "??";
 constexpr std::uint32_t ProfileBufferSize = 1024;
 constexpr std::uint32_t PathBufferSize = 260;
-
-std::string Format(const char* format, const std::string& argument) {
-    int length = std::snprintf(nullptr, 0, format, argument.c_str());
-    std::string text(static_cast<std::size_t>(length), '\0');
-    std::snprintf(&text[0], text.size() + 1, format, argument.c_str());
-    return text;
-}
 
 // A key opened for all access where its rights allow, else for reading;
 // closed when it goes out of scope.
@@ -61,8 +54,8 @@ std::string DesktopStore::ReadText(const std::string& keyPath, const std::string
         return "";
     std::vector<char> data(size);
     if (platform_.Reg.QueryValue(key.Get(), valueName, &type, data.data(), &size) != ErrorSuccess)
-        throw ERegistryException(Format("'%s' の取得に失敗しました", valueName));
-    if (type != RegSz && type != RegExpandSz) throw ERegistryException(Format("'%s' のﾃﾞｰﾀ型が不正です", valueName));
+        throw ERegistryException(FormatText("'%s' の取得に失敗しました", valueName));
+    if (type != RegSz && type != RegExpandSz) throw ERegistryException(FormatText("'%s' のﾃﾞｰﾀ型が不正です", valueName));
     std::string text(data.data(), std::min<std::size_t>(size, data.size()));
     return text.substr(0, text.find('\0'));
 }
@@ -71,7 +64,7 @@ void DesktopStore::WriteText(const std::string& keyPath, const std::string& valu
     OpenKey key(platform_.Reg, keyPath);
     if (!key) return;
     if (platform_.Reg.SetStringValue(key.Get(), valueName, text) != ErrorSuccess)
-        throw ERegistryException(Format("'%s' の設定に失敗しました", valueName));
+        throw ERegistryException(FormatText("'%s' の設定に失敗しました", valueName));
 }
 
 std::string DesktopStore::GetSchemeSound(Category category) {
@@ -96,7 +89,7 @@ std::string DesktopStore::GetBootScreenSaver(const std::string& systemIni) {
 
 void DesktopStore::SetBootScreenSaver(const std::string& systemIni, const std::string& value) {
     if (!platform_.Profile.WriteString(BootSection, ScreenSaverValue, value, systemIni))
-        throw EIniFileException(Format("%s に書き込めません", systemIni));
+        throw EIniFileException(FormatText("%s に書き込めません", systemIni));
 }
 
 std::string DesktopStore::GetShortPath(const std::string& path) {

@@ -1,6 +1,6 @@
 #include "common/IoError.h"
 
-#include <cstdio>
+#include "common/NumberText.h"
 
 std::string IoErrorMessage(int code) {
     switch (code) {
@@ -12,7 +12,5 @@ std::string IoErrorMessage(int code) {
     case ErrorDiskFull: return "ﾃﾞｨｽｸがいっぱいです";
     case 106: return "入力値が数値ではありません";
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "I/O ｴﾗｰ (%d)", code);
-    return text;
+    return "I/O ｴﾗｰ (" + DecimalText(code) + ")";
 }

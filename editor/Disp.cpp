@@ -1,7 +1,6 @@
 #include "editor/Disp.h"
 
-#include <cstdio>
-
+#include "common/NumberText.h"
 #include "editor/PreviewSize.h"
 #include "ui/TApplication.h"
 
@@ -22,9 +21,7 @@ void TfmDisp::FormShow(TControl&) {
     Bounds screen = Application().Backend.Screen();
     // Centred by its outer size; integer division truncates toward zero.
     SetOuterBounds({(screen.Width - size.Width) / 2, (screen.Height - size.Height) / 2, size.Width, size.Height});
-    char title[64];
-    std::snprintf(title, sizeof title, "画像サイズ [%d×%d]", width, height);
-    SetCaption(title);
+    SetCaption("画像サイズ [" + DecimalText(width) + "×" + DecimalText(height) + "]");
 }
 
 void TfmDisp::Image1Click(TControl&) { Close(); }

@@ -1,9 +1,11 @@
 #include "editor/Main.h"
 
+#include "common/Version.h"
+
 FontSpec MainFont() { return {"ＭＳ Ｐゴシック", 15}; }
 
 TfmMain::TfmMain(EditorPlatform& platform)
-    : TForm("fmMain", "サウンド・ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択  Ver 1.10", 542, 363, MainFont()), platform_(platform) {
+    : TForm("fmMain", "サウンド・ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択  Ver " SHUFFLO_VERSION_TEXT, 542, 363, MainFont()), platform_(platform) {
     // Created in tab order: a group box's controls follow it.
     auto group = [this](TGroupBox*& box, TListBox*& list, TButton*& play, TButton*& add, TButton*& del,
                         const std::string& boxNumber, const std::string& number, Bounds bounds,

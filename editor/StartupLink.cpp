@@ -1,9 +1,8 @@
 #include "editor/StartupLink.h"
 
-#include <cstdio>
-
 #include "common/Cp932.h"
 #include "common/IoError.h"
+#include "common/NumberText.h"
 
 const char StartupLinkName[] = "Windows動作変更.lnk";
 
@@ -13,9 +12,7 @@ std::string OleErrorMessage(ShellLinks& links, std::int32_t result) {
                                 message.back() == '.'))
         message.pop_back();
     if (!message.empty()) return message;
-    char text[32];
-    std::snprintf(text, sizeof text, "OLE ｴﾗｰ %.8lx", static_cast<unsigned long>(static_cast<std::uint32_t>(result)));
-    return text;
+    return "OLE ｴﾗｰ " + HexText(static_cast<std::uint32_t>(result), 8, HexCase::Lower);
 }
 
 namespace {

@@ -26,7 +26,7 @@ apt-get install -y -qq --no-install-recommends \
     wine wine32:i386 wine64 \
     xvfb xauth x11-utils openbox imagemagick \
     locales fonts-ipafont-gothic \
-    hyperfine time \
+    hyperfine time zip unzip \
     >/dev/null
 
 # Wine turns Japanese file names into errors unless the glibc locale exists.

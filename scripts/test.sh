@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test:
 # native unit and contract tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the import tables of the programs against what Windows 95 provides,
+# the release zips, the import tables of the programs against what Windows 95 provides,
 # the settings reader, the changer's whole run and the editor's round trip fuzzed
 # for a bounded time, and the same tests
 # cross-compiled for i686 and x86_64 run under Wine on a fresh bench
@@ -19,6 +19,11 @@ scripts/build.sh native i686 x86_64
 
 step "native tests"
 ctest --test-dir build/native --output-on-failure
+
+step "release zips: their files, sizes and guide"
+scripts/release.sh --no-install
+tests/release/release-test.sh
+tests/release/readme-check-test.sh
 
 step "imports of the programs: only what Windows 95 provides"
 scripts/check-imports.sh

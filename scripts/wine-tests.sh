@@ -1,7 +1,8 @@
 #!/bin/sh
 # Inside a bench (scripts/wine-bench.sh): the cross-compiled tests of every
-# architecture the host can run, then screenshots of the editor at two
-# densities, kept in build/artifacts/.
+# architecture the host can run, the release zip of the first one unpacked
+# and run (scripts/release.sh made it), then screenshots of the editor at
+# two densities, kept in build/artifacts/.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,16 @@ for arch in $SHUFFLO_WINE_ARCHES; do
 done
 
 arch=${SHUFFLO_WINE_ARCHES%% *}
+case $arch in i686) zip_name=win32 ;; *) zip_name=win64 ;; esac
+echo "== the $zip_name release zip, unpacked and run"
+unpacked=build/release/unpacked-$zip_name
+rm -rf "$unpacked"
+unzip -q "build/Shufflo-$(scripts/version.sh)-$zip_name.zip" -d "$unpacked"
+# On a virtual desktop of its own, which draws title bars (and so the icon).
+wine reg add 'HKCU\Software\Wine\AppDefaults\release_wine_tests.exe\Explorer' /v Desktop /d release /f >/dev/null
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v release /d 1024x768 /f >/dev/null
+wine "build/$arch/tests/release/release_wine_tests.exe" "$PWD/$unpacked" --gtest_brief=1
+
 echo "== screenshots of the editor ($arch, build/artifacts)"
 for dpi in 96 144; do
     scripts/screenshot-editor.sh "build/$arch/editor/Utility.exe" $dpi "build/artifacts/main-window-${dpi}dpi.png"

@@ -9,6 +9,14 @@
 
 namespace {
 
+// The ids of the shell link and its interfaces, as the system registers
+// them. Defined here rather than taken from mingw's uuid library, which
+// keeps every id of the SDK in one object file of 35 KB.
+constexpr GUID ClsidShellLink = {0x00021401, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr GUID IidUnknown = {0x00000000, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr GUID IidShellLinkA = {0x000214EE, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr GUID IidPersistFile = {0x0000010B, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+
 // Releases an interface reference when it goes out of scope.
 template <typename Interface> struct Held {
     Interface* pointer = nullptr;
@@ -37,11 +45,11 @@ std::int32_t Win32ShellLinks::CreateLink(bool* interfaceMissing) {
     *interfaceMissing = false;
     ReleaseLink();
     Held<IUnknown> object;
-    HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
+    HRESULT result = CoCreateInstance(ClsidShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IidUnknown,
                                       reinterpret_cast<void**>(&object.pointer));
     if (FAILED(result)) return result;
-    result = object.pointer->QueryInterface(IID_IShellLinkA, reinterpret_cast<void**>(&link_));
-    if (SUCCEEDED(result)) result = object.pointer->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file_));
+    result = object.pointer->QueryInterface(IidShellLinkA, reinterpret_cast<void**>(&link_));
+    if (SUCCEEDED(result)) result = object.pointer->QueryInterface(IidPersistFile, reinterpret_cast<void**>(&file_));
     if (FAILED(result)) {
         *interfaceMissing = true;
         ReleaseLink();

@@ -1,0 +1,103 @@
+#!/bin/sh
+# Checks the user guide as it ships in the release zip: Readme.txt in
+# Shift-JIS (code page 932) with CR LF line ends.
+#
+#   tests/release/readme-check.sh PATH/Readme.txt
+#
+# Each fault found is reported on one line of its own on standard error:
+#   - the file is not valid CP932 (iconv -f CP932 fails on it);
+#   - a line ends in a bare LF, a bare CR is in the file, or the last line
+#     does not end in CR LF;
+#   - a caption of the editor's main window buttons, as the window shows
+#     it, is not in the file (compared on the CP932 bytes).
+# Exit status: 0 when every check passes, 1 when any fails, 2 when the
+# file cannot be read at all or the arguments are wrong.
+
+set -u
+
+if [ "$#" -ne 1 ]; then
+    echo "usage: $0 Readme.txt" >&2
+    exit 2
+fi
+file=$1
+if [ ! -f "$file" ] || [ ! -r "$file" ]; then
+    echo "$file: not a readable file" >&2
+    exit 2
+fi
+
+faults=0
+fault() {
+    printf '%s: %s\n' "$file" "$1" >&2
+    faults=$((faults + 1))
+}
+
+# 1. Encoding: every byte sequence must be a character of code page 932.
+if ! iconv -f CP932 -t UTF-8 <"$file" >/dev/null 2>&1; then
+    fault "not valid CP932: iconv -f CP932 -t UTF-8 fails on it"
+fi
+
+# 2. Line ends: every line, the last one included, ends in CR LF.
+# od gives the bytes in decimal (13 is CR, 10 is LF); awk walks them.
+line_ends=$(od -An -v -tu1 "$file" | awk '
+    BEGIN { line = 1; prev = -1 }
+    {
+        for (i = 1; i <= NF; i++) {
+            byte = $i
+            if (prev == 13 && byte != 10) {
+                crs++
+                if (!first_cr) first_cr = line
+            }
+            if (byte == 10) {
+                if (prev != 13) {
+                    lfs++
+                    if (!first_lf) first_lf = line
+                }
+                line++
+            }
+            prev = byte
+            count++
+        }
+    }
+    END {
+        if (lfs) printf "a line ends in a bare LF, without CR: line %d first, %d line(s) in all\n", first_lf, lfs
+        if (crs) printf "a bare CR, not followed by LF: line %d first, %d in all\n", first_cr, crs
+        # A last byte that is a CR has nothing after it to be checked above.
+        if (prev == 13) printf "the last line (line %d) ends in CR without LF\n", line
+        else if (count > 0 && prev != 10) printf "the last line (line %d) does not end in CR LF\n", line
+    }
+')
+if [ -n "$line_ends" ]; then
+    while IFS= read -r message; do
+        fault "$message"
+    done <<EOF
+$line_ends
+EOF
+fi
+
+# 3. The captions of the main window's buttons, exactly as the window
+# shows them: the two-character ones hold an ASCII space in the middle.
+# Each is converted to CP932 and looked for byte for byte.
+while IFS= read -r caption; do
+    [ -n "$caption" ] || continue
+    if ! needle=$(printf '%s' "$caption" | iconv -f UTF-8 -t CP932 2>/dev/null); then
+        fault "button caption \"$caption\" cannot be put in CP932 (the table in $0 is wrong)"
+        continue
+    fi
+    if ! LC_ALL=C grep -F -q -e "$needle" "$file"; then
+        fault "button caption \"$caption\" is missing (as the window shows it, in CP932)"
+    fi
+done <<'EOF'
+設定保存
+設定破棄
+自動起動の登録
+自動起動の解除
+再 生
+追 加
+除 外
+表 示
+EOF
+
+if [ "$faults" -ne 0 ]; then
+    exit 1
+fi
+exit 0
