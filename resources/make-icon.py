@@ -27,13 +27,16 @@ ARROW = (0xff, 0x7a, 0x12)    # orange: the complement of the sky, so it never b
 # radius; scr: screen; neck, base: stand; sun: centre and radius or None;
 # arr: left end of the arrows, column where the heads start, top rows of the
 # upper and lower lanes, stroke width, how far heads stand out beyond the
-# stroke; ol, aol: outline width of the monitor and of the arrows; px: arrows
-# drawn in whole pixels (stair-stepped) rather than with true slopes. At 16
-# the arrows go without an outline: there it would hide the whole picture.
+# stroke; ol, aol, sol: outline width of the monitor, of the arrows and of the
+# stand; px: arrows drawn in whole pixels (stair-stepped) rather than with
+# true slopes; ground: rows of plain green at the foot of the screen instead
+# of the rolling hills. At 16 and 24 the arrows are what must read in a title
+# bar, so the screen is only sky and a strip of grass, the heads run out over
+# the right bezel, and the stand is a plain grey foot.
 LAYOUTS = {
-    16: dict(mon=(0, 0, 16, 13, 1.0), scr=(1, 1, 15, 12), neck=(6, 12, 10, 14),
-             base=(3, 13, 13, 16, 0.5), sun=None,
-             arr=(1, 12, 3, 9, 1, 2), ol=1, aol=0, px=True),
+    16: dict(mon=(0, 0, 16, 14, 1.0), scr=(1, 1, 15, 13), neck=(6, 14, 10, 15),
+             base=(3, 15, 13, 16, 0.5), sun=None,
+             arr=(1, 13, 2, 9, 2, 2), ol=1, aol=1, sol=0, px=True, ground=2),
     24: dict(mon=(0, 0, 24, 19, 1.5), scr=(2, 2, 22, 16), neck=(9, 18, 15, 21),
              base=(5, 20, 19, 24, 1.0), sun=None,
              arr=(3, 18, 4, 11, 2, 2), ol=1, aol=1, px=True),
@@ -190,7 +193,8 @@ def render(n):
     (nx0, ny0, nx1, ny1), (bx0, by0, bx1, by1, br) = L["neck"], L["base"]
     # Stand first, so the monitor's outline crosses over the top of the neck.
     paint([rrect(nx0, ny0, nx1, ny1), rrect(bx0, by0, bx1, by1, br)], INK)
-    paint([rrect(nx0 + ol, ny0, nx1 - ol, ny1), rrect(bx0 + ol, by0 + ol, bx1 - ol, by1 - ol, br - ol)], STAND)
+    so = L.get("sol", ol)
+    paint([rrect(nx0 + so, ny0, nx1 - so, ny1), rrect(bx0 + so, by0 + so, bx1 - so, by1 - so, br - so)], STAND)
     paint([rrect(mx0, my0, mx1, my1, mr)], INK)
     paint([rrect(mx0 + ol, my0 + ol, mx1 - ol, my1 - ol, mr - ol)], BEZEL)
     # The wallpaper: a sky that lightens towards the horizon, a sun, two hills.
@@ -204,8 +208,11 @@ def render(n):
     sw, sh = sx1 - sx0, sy1 - sy0
     if L["sun"]:
         paint([circle(*L["sun"])], SUN, clip)
-    paint([circle(sx0 + sw * 0.80, sy1 + sh * 0.95, sh * 1.35, 96)], HILL_BACK, clip)
-    paint([circle(sx0 + sw * 0.10, sy1 + sh * 1.30, sh * 1.60, 96)], HILL_FRONT, clip)
+    if L.get("ground"):
+        paint([rrect(sx0, sy1 - L["ground"], sx1, sy1)], lambda y: HILL_FRONT if y == sy1 - 1 else HILL_BACK)
+    else:
+        paint([circle(sx0 + sw * 0.80, sy1 + sh * 0.95, sh * 1.35, 96)], HILL_BACK, clip)
+        paint([circle(sx0 + sw * 0.10, sy1 + sh * 1.30, sh * 1.60, 96)], HILL_FRONT, clip)
     # The shuffle arrows. Each gets its own dark outline, painted just before
     # it, so it reads anywhere on the picture and, where the two cross,
     # the upper one is cut free of the lower one.

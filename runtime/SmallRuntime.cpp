@@ -14,23 +14,53 @@
 
 #include <bits/functexcept.h>
 
+#include <cstdarg>
+#include <cstddef>
 #include <cstdlib>
 #include <exception>
 #include <new>
 #include <typeinfo>
 
 #include "common/Exception.h"
+#include "common/NumberText.h"
+
+namespace {
+
+// The library's position messages: "%s" and "%zu" are all they use.
+std::string Formatted(const char* format, va_list values) {
+    std::string text;
+    for (const char* at = format; *at != '\0'; ++at) {
+        if (at[0] == '%' && at[1] == 's') {
+            text += va_arg(values, const char*);
+            at += 1;
+        } else if (at[0] == '%' && at[1] == 'z' && at[2] == 'u') {
+            text += DecimalText(static_cast<long long>(va_arg(values, std::size_t)));
+            at += 2;
+        } else {
+            text += *at;
+        }
+    }
+    return text;
+}
+
+}  // namespace
 
 namespace std {
 
 // A fault of the program itself: reported like any other failure, with the
-// library's own words (for the formatted one, the format without its values).
+// library's own words.
 void __throw_logic_error(const char* text) { throw Exception(text); }
 void __throw_domain_error(const char* text) { throw Exception(text); }
 void __throw_invalid_argument(const char* text) { throw Exception(text); }
 void __throw_length_error(const char* text) { throw Exception(text); }
 void __throw_out_of_range(const char* text) { throw Exception(text); }
-void __throw_out_of_range_fmt(const char* format, ...) { throw Exception(format); }
+void __throw_out_of_range_fmt(const char* format, ...) {
+    va_list values;
+    va_start(values, format);
+    std::string text = Formatted(format, values);
+    va_end(values);
+    throw Exception(text);
+}
 void __throw_runtime_error(const char* text) { throw Exception(text); }
 void __throw_range_error(const char* text) { throw Exception(text); }
 void __throw_overflow_error(const char* text) { throw Exception(text); }

@@ -230,6 +230,12 @@ TEST(ErrorBoxText, AddsAFullStopWhereTheMessageLacksOne) {
     }
 }
 
+TEST(ErrorBoxText, GivesTheAddressInHexWithAllItsDigits) {
+    std::string text = ErrorBoxText("ERegistryException", "m", reinterpret_cast<const void*>(0x4012AB), "Shufflo.exe");
+    std::string address = std::string(2 * sizeof(void*) - 6, '0') + "4012AB";
+    EXPECT_EQ(text, "ERegistryExceptionがﾓｼﾞｭｰﾙ Shufflo.exe の " + address + " で発生しました。\r\nm.");
+}
+
 // Over many clock seeds every name but the current one is picked about
 // equally often, and the current one never: a chi-square test at p = 0.001.
 TEST_F(ChangeRunTest, PicksAreUniformOverTheOtherNames) {
