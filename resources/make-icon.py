@@ -31,15 +31,16 @@ ARROW = (0xff, 0x7a, 0x12)    # orange: the complement of the sky, so it never b
 # stand; px: arrows drawn in whole pixels (stair-stepped) rather than with
 # true slopes; ground: rows of plain green at the foot of the screen instead
 # of the rolling hills. At 16 and 24 the arrows are what must read in a title
-# bar, so the screen is only sky and a strip of grass, the heads run out over
-# the right bezel, and the stand is a plain grey foot.
+# bar: bold strokes with an outline, heads that run out over the right bezel,
+# and behind them only sky and a strip of grass; at 16 the stand is a plain
+# grey foot, two rows tall.
 LAYOUTS = {
     16: dict(mon=(0, 0, 16, 14, 1.0), scr=(1, 1, 15, 13), neck=(6, 14, 10, 15),
              base=(3, 15, 13, 16, 0.5), sun=None,
-             arr=(1, 13, 2, 9, 2, 2), ol=1, aol=1, sol=0, px=True, ground=2),
-    24: dict(mon=(0, 0, 24, 19, 1.5), scr=(2, 2, 22, 16), neck=(9, 18, 15, 21),
-             base=(5, 20, 19, 24, 1.0), sun=None,
-             arr=(3, 18, 4, 11, 2, 2), ol=1, aol=1, px=True),
+             arr=(1, 13, 2, 9, 2, 2), ol=1, aol=1, sol=0, px=True, ground=1),
+    24: dict(mon=(0, 0, 24, 20, 1.5), scr=(2, 2, 22, 18), neck=(9, 19, 15, 22),
+             base=(5, 21, 19, 24, 1.0), sun=None,
+             arr=(3, 19, 4, 12, 3, 2), ol=1, aol=1, px=True, ground=2),
     32: dict(mon=(1, 1, 31, 25, 2.5), scr=(3, 3, 29, 21), neck=(12, 24, 20, 28),
              base=(7, 27, 25, 31, 1.5), sun=(14.5, 6.0, 2.25),
              arr=(5, 24, 6, 15, 2, 3), ol=1, aol=1, px=True),
@@ -192,12 +193,14 @@ def render(n):
     (mx0, my0, mx1, my1, mr), (sx0, sy0, sx1, sy1) = L["mon"], L["scr"]
     (nx0, ny0, nx1, ny1), (bx0, by0, bx1, by1, br) = L["neck"], L["base"]
     # Stand first, so the monitor's outline crosses over the top of the neck.
-    paint([rrect(nx0, ny0, nx1, ny1), rrect(bx0, by0, bx1, by1, br)], INK)
     so = L.get("sol", ol)
+    if so:
+        paint([rrect(nx0, ny0, nx1, ny1), rrect(bx0, by0, bx1, by1, br)], INK)
     paint([rrect(nx0 + so, ny0, nx1 - so, ny1), rrect(bx0 + so, by0 + so, bx1 - so, by1 - so, br - so)], STAND)
     paint([rrect(mx0, my0, mx1, my1, mr)], INK)
     paint([rrect(mx0 + ol, my0 + ol, mx1 - ol, my1 - ol, mr - ol)], BEZEL)
-    # The wallpaper: a sky that lightens towards the horizon, a sun, two hills.
+    # The wallpaper: a sky that lightens towards the horizon, a sun, two hills
+    # (or, small, just a strip of grass: lit on top, darker below).
     scr = [rrect(sx0, sy0, sx1, sy1)]
     clip = coverage(scr, n, ss)
 
@@ -208,8 +211,9 @@ def render(n):
     sw, sh = sx1 - sx0, sy1 - sy0
     if L["sun"]:
         paint([circle(*L["sun"])], SUN, clip)
-    if L.get("ground"):
-        paint([rrect(sx0, sy1 - L["ground"], sx1, sy1)], lambda y: HILL_FRONT if y == sy1 - 1 else HILL_BACK)
+    g = L.get("ground")
+    if g:
+        paint([rrect(sx0, sy1 - g, sx1, sy1)], lambda y: HILL_BACK if y == sy1 - g else HILL_FRONT)
     else:
         paint([circle(sx0 + sw * 0.80, sy1 + sh * 0.95, sh * 1.35, 96)], HILL_BACK, clip)
         paint([circle(sx0 + sw * 0.10, sy1 + sh * 1.30, sh * 1.60, 96)], HILL_FRONT, clip)

@@ -20,6 +20,7 @@ wine reg add 'HKCU\Software\Wine\AppDefaults\window_shot.exe\Explorer' /v Deskto
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shot /d 1024x768 /f >/dev/null
 wine "$shooter" "$editor" TfmMain "$bmp"
 [ -s "$bmp" ] || { echo "screenshot-editor: no picture taken of $editor" >&2; exit 1; }
-convert "$bmp" "$out"
+# Only the window: the empty desktop around it is cut away.
+convert "$bmp" -trim +repage "$out"
 rm -f "$bmp"
 echo "screenshot: $out ($dpi dpi)"
