@@ -25,7 +25,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         TApplication application(backend);
         application.Title = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";
         TfmMain fmMain(platform);
-        TfmDisp fmDisp;
+        TfmDisp previewWindow;  // the preview window; reached as fmDisp
         application.Run();
     }
     if (SUCCEEDED(com)) CoUninitialize();

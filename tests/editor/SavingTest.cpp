@@ -91,32 +91,32 @@ TEST_F(Saving, NeverReplacesSettingsItDidNotReadWhole) {
         std::function<void(EditorBench&)> lay;
     } cases[] = {
         {"another program was writing it at the start",
-         [](EditorBench& bench) {
-             auto writer = bench.Files.CreateForWriting(SettingsPath);
-             bench.Start();
+         [](EditorBench& editor) {
+             auto writer = editor.Files.CreateForWriting(SettingsPath);
+             editor.Start();
          }},
         {"dated before 1980, so the file-exists test passed it over",
-         [](EditorBench& bench) {
-             bench.Files.AddFile(SettingsPath, "old settings", {1979, 12, 31, 23, 59, 58});
-             bench.Start();
+         [](EditorBench& editor) {
+             editor.Files.AddFile(SettingsPath, "old settings", {1979, 12, 31, 23, 59, 58});
+             editor.Start();
          }},
     };
     for (const auto& row : cases) {
-        EditorBench bench;
-        bench.Files.AddFile("D:\\SOUNDS\\chime.wav", "");
-        bench.Files.AddFile(SettingsPath, "old settings");
-        row.lay(bench);
-        const std::string before = *bench.Files.Content(SettingsPath);
-        bench.Main->ListBox1->Add("chime.wav");
-        bench.Main->BitBtn1->Click();
-        ASSERT_FALSE(bench.Ui.Dialogs.empty()) << row.why;
-        EXPECT_EQ(bench.Ui.Dialogs.back().Text, refusal) << row.why;
-        EXPECT_EQ(bench.Files.Content(SettingsPath), before) << row.why;
-        EXPECT_TRUE(bench.Main->Visible()) << row.why;
-        EXPECT_EQ(Items(*bench.Main->ListBox1), std::vector<std::string>{"chime.wav"}) << row.why;
-        bench.Main->BitBtn2->Click();
-        EXPECT_FALSE(bench.Main->Visible()) << "設定破棄 still ends the program: " << row.why;
-        EXPECT_EQ(bench.Files.Content(SettingsPath), before) << row.why;
+        EditorBench editor;
+        editor.Files.AddFile("D:\\SOUNDS\\chime.wav", "");
+        editor.Files.AddFile(SettingsPath, "old settings");
+        row.lay(editor);
+        const std::string before = *editor.Files.Content(SettingsPath);
+        editor.Main->ListBox1->Add("chime.wav");
+        editor.Main->BitBtn1->Click();
+        ASSERT_FALSE(editor.Ui.Dialogs.empty()) << row.why;
+        EXPECT_EQ(editor.Ui.Dialogs.back().Text, refusal) << row.why;
+        EXPECT_EQ(editor.Files.Content(SettingsPath), before) << row.why;
+        EXPECT_TRUE(editor.Main->Visible()) << row.why;
+        EXPECT_EQ(Items(*editor.Main->ListBox1), std::vector<std::string>{"chime.wav"}) << row.why;
+        editor.Main->BitBtn2->Click();
+        EXPECT_FALSE(editor.Main->Visible()) << "設定破棄 still ends the program: " << row.why;
+        EXPECT_EQ(editor.Files.Content(SettingsPath), before) << row.why;
     }
 }
 
@@ -174,18 +174,18 @@ TEST_P(SavingOnBothFamilies, TheOldFileSurvivesAFailureAtEveryStep) {
     };
     for (const auto& row : steps) {
         if (row.family95Only && !family95) continue;
-        FakeFileSystem files;
-        files.SetWindows95Family(family95);
-        files.AddFile(SettingsPath, old);
-        files.FailNext(row.step, row.path, row.code);
+        FakeFileSystem disk;
+        disk.SetWindows95Family(family95);
+        disk.AddFile(SettingsPath, old);
+        disk.FailNext(row.step, row.path, row.code);
         try {
-            SaveSettingsFile(files, SettingsPath, "D:\\SOUNDS", lists);
+            SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
             ADD_FAILURE() << "no error: " << row.why;
         } catch (const EInOutError& error) {
             EXPECT_EQ(error.ErrorCode, row.code) << row.why;
         }
-        EXPECT_TRUE(files.Content(SettingsPath) == old) << "the old settings are not whole after: " << row.why;
-        EXPECT_EQ(files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"})
+        EXPECT_TRUE(disk.Content(SettingsPath) == old) << "the old settings are not whole after: " << row.why;
+        EXPECT_EQ(disk.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"})
             << "no temporary file after: " << row.why;
     }
 }
@@ -195,35 +195,35 @@ TEST_P(SavingOnBothFamilies, TheOldFileSurvivesAFailureAtEveryStep) {
 // has returned, the new settings are on the disk under their own name.
 TEST_P(SavingOnBothFamilies, APowerCutAtAnyStepLeavesAWholeCopy) {
     for (int cut = 1;; ++cut) {
-        FakeFileSystem files;
-        files.SetWindows95Family(GetParam());
-        files.AddFile(SettingsPath, old);
-        files.CutPowerAt(cut);
+        FakeFileSystem disk;
+        disk.SetWindows95Family(GetParam());
+        disk.AddFile(SettingsPath, old);
+        disk.CutPowerAt(cut);
         try {
-            SaveSettingsFile(files, SettingsPath, "D:\\SOUNDS", lists);
+            SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
         } catch (const FakeFileSystem::PowerCut&) {
             bool whole = false;
             for (const std::string& path : {SettingsPath, TemporaryPath, BackupPath}) {
-                auto content = files.Content(path);
+                auto content = disk.Content(path);
                 whole = whole || content == old || content == fresh;
             }
             EXPECT_TRUE(whole) << "no whole copy left by a cut at step " << cut;
             continue;
         }
-        files.LosePower();
-        EXPECT_TRUE(files.Content(SettingsPath) == fresh) << "the new settings were not on the disk";
-        EXPECT_EQ(files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"});
+        disk.LosePower();
+        EXPECT_TRUE(disk.Content(SettingsPath) == fresh) << "the new settings were not on the disk";
+        EXPECT_EQ(disk.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"});
         break;
     }
 }
 
 TEST_P(SavingOnBothFamilies, MakesTheFirstSettingsFile) {
-    FakeFileSystem files;
-    files.SetWindows95Family(GetParam());
-    files.AddFolder("C:\\Shufflo");
-    SaveSettingsFile(files, SettingsPath, "D:\\SOUNDS", lists);
-    EXPECT_EQ(files.Content(SettingsPath), fresh);
-    EXPECT_EQ(files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"});
+    FakeFileSystem disk;
+    disk.SetWindows95Family(GetParam());
+    disk.AddFolder("C:\\Shufflo");
+    SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
+    EXPECT_EQ(disk.Content(SettingsPath), fresh);
+    EXPECT_EQ(disk.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SavingOnBothFamilies, testing::Values(false, true),

@@ -121,8 +121,9 @@ TEST_P(ReleasedProgram, ManifestAsksForNoElevation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ReleasedProgram, testing::ValuesIn(Programs),
-                         [](const testing::TestParamInfo<Program>& info) {
-                             return std::string(info.param.File).substr(0, std::string(info.param.File).size() - 4);
+                         [](const testing::TestParamInfo<Program>& row) {
+                             std::string file = row.param.File;
+                             return file.substr(0, file.size() - 4);
                          });
 
 // Pixels of the icon's orange arrows at the left end of the title bar, where
