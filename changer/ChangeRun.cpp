@@ -7,9 +7,9 @@
 #include "changer/DesktopStore.h"
 #include "changer/LoadSettings.h"
 #include "changer/RandomGenerator.h"
-#include "common/Cp932.h"
-#include "common/Exception.h"
-#include "common/NumberText.h"
+#include "base/PathNames.h"
+#include "base/Exception.h"
+#include "base/NumberText.h"
 #include "common/SystemText.h"
 
 namespace {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "changer/PathParts.h"
-#include "common/Cp932.h"
-#include "common/NumberText.h"
+#include "base/PathNames.h"
+#include "base/NumberText.h"
 #include "changer/StoreErrors.h"
 #include "common/SystemText.h"
 

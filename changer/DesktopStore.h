@@ -7,7 +7,7 @@
 #include <string>
 
 #include "changer/Platform.h"
-#include "common/Category.h"
+#include "base/Category.h"
 
 class DesktopStore {
 public:

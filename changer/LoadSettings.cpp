@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "changer/PathParts.h"
-#include "common/Cp932.h"
+#include "base/FileNames.h"
+#include "base/PathNames.h"
 #include "common/SettingsReader.h"
 #include "common/SystemText.h"
 
@@ -34,7 +34,7 @@ private:
 SelectionLists LoadSettings(Platform& platform) {
     SelectionLists lists;
     SelectionSink sink(lists);
-    std::string path = ChangeFileExt(ProgramPath(platform.System), ".DAT");
+    std::string path = ChangeFileExt(ProgramPath(platform.System), SettingsExtension);
     LoadSettingsFile(platform.Files, path, sink);
     return lists;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Category.h"
+#include "base/Category.h"
 
 struct SelectionLists {
     std::string SoundFolder;  // ends in "\"

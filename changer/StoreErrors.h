@@ -1,7 +1,7 @@
 #pragma once
 // The errors of the desktop setting store.
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 
 class ERegistryException : public Exception {
 public:

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "base/ByteStreams.h"
 
 class LineReader {
 public:

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Category.h"
+#include "base/Category.h"
 #include "common/LineReader.h"
 #include "platform/FileSystem.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/Category.h"
+#include "base/Category.h"
 
 namespace SettingsText {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Category.h"
-#include "platform/FileSystem.h"
+#include "base/Category.h"
+#include "base/ByteStreams.h"
 
 using CandidateLists = std::array<std::vector<std::string>, CategoryCount>;
 

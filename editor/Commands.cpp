@@ -1,8 +1,9 @@
 // The commands of the four lists: play or show the selected entry, remove
 // it after a question, add one through the list's file dialog.
 
-#include "common/Category.h"
-#include "common/Cp932.h"
+#include "base/Category.h"
+#include "base/Cp932.h"
+#include "base/PathNames.h"
 #include "common/SystemText.h"
 #include "editor/Disp.h"
 #include "editor/Main.h"

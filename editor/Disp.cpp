@@ -1,6 +1,6 @@
 #include "editor/Disp.h"
 
-#include "common/NumberText.h"
+#include "base/NumberText.h"
 #include "editor/PreviewSize.h"
 #include "ui/TApplication.h"
 

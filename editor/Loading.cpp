@@ -4,7 +4,8 @@
 #include <array>
 #include <functional>
 
-#include "common/Cp932.h"
+#include "base/FileNames.h"
+#include "base/PathNames.h"
 #include "common/SettingsReader.h"
 #include "common/SystemText.h"
 #include "editor/Main.h"
@@ -79,7 +80,7 @@ void TfmMain::LoadSettings() {
             lists[i]->SetItemIndex(0);
         }
     };
-    const std::string path = ProgramFolder + "Shufflo.dat";
+    const std::string path = ProgramFolder + SettingsFileName;
     settingsUnread_ = true;
     try {
         settingsUnread_ = !LoadSettingsFile(platform_.Files, path, sink) && AnyFileAt(platform_.Files, path);

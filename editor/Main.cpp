@@ -1,6 +1,6 @@
 #include "editor/Main.h"
 
-#include "common/Version.h"
+#include "base/Version.h"
 
 FontSpec MainFont() { return {"ＭＳ Ｐゴシック", 15}; }
 

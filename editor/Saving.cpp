@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/FileNames.h"
 #include "editor/Main.h"
 #include "editor/SettingsSave.h"
 #include "ui/TApplication.h"
@@ -19,7 +20,7 @@ void TfmMain::btSaveClick(TControl&) {
             names[category].push_back(name);
         }
     }
-    SaveSettingsFile(platform_.Files, ProgramFolder + "Shufflo.dat", FilePath1->Caption(), names);
+    SaveSettingsFile(platform_.Files, ProgramFolder + SettingsFileName, FilePath1->Caption(), names);
     Close();
 }
 

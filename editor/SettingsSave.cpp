@@ -1,7 +1,8 @@
 #include "editor/SettingsSave.h"
 
-#include "common/Cp932.h"
-#include "common/IoError.h"
+#include "base/FileNames.h"
+#include "base/IoError.h"
+#include "base/PathNames.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool MoveIfThere(FileSystem& files, const std::string& from, const std::string& 
 // first steps aside as Shufflo.bak, so that one whole copy is on the disk at
 // every moment, and takes its place again when the new one cannot.
 void ReplaceInSteps(FileSystem& files, const std::string& temporary, const std::string& path) {
-    const std::string backup = ExtractFilePath(path) + "Shufflo.bak";
+    const std::string backup = ExtractFilePath(path) + SettingsBackupName;
     bool hadOld;
     try {
         hadOld = MoveIfThere(files, path, backup);
@@ -50,7 +51,7 @@ void SaveSettingsFile(FileSystem& files, const std::string& path, std::string_vi
     // A program reading the file, or its read-only attribute, refuses the
     // save at once, with the code a writer opening the file would meet.
     files.TestWritable(path);
-    const std::string temporary = ExtractFilePath(path) + "Shufflo.tmp";
+    const std::string temporary = ExtractFilePath(path) + SettingsTemporaryName;
     try {
         std::unique_ptr<ByteSink> file = files.CreateForWriting(temporary);
         file->Write(FormatSettings(soundFolder, lists));

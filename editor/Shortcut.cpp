@@ -1,11 +1,12 @@
 // The buttons that register and remove the start-up shortcut.
 
+#include "base/FileNames.h"
 #include "editor/Main.h"
 #include "editor/StartupLink.h"
 #include "ui/TApplication.h"
 
 void TfmMain::btShortCutClick(TControl&) {
-    CreateStartupLink(platform_.Links, platform_.Files, ProgramFolder + "Shufflo.exe", CsidlStartup);
+    CreateStartupLink(platform_.Links, platform_.Files, ProgramFolder + ChangerFileName, CsidlStartup);
     Application().Backend.MessageDlg("自動起動の登録完了", DialogKind::Information, DialogButtons::Ok);
 }
 

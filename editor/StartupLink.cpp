@@ -1,10 +1,9 @@
 #include "editor/StartupLink.h"
 
-#include "common/Cp932.h"
-#include "common/IoError.h"
-#include "common/NumberText.h"
-
-const char StartupLinkName[] = "Windows動作変更.lnk";
+#include "base/FileNames.h"
+#include "base/IoError.h"
+#include "base/NumberText.h"
+#include "base/PathNames.h"
 
 std::string OleErrorMessage(ShellLinks& links, std::int32_t result) {
     std::string message = links.SystemMessage(result);

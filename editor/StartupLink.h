@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "platform/FileSystem.h"
 #include "platform/ShellLinks.h"
 
 inline constexpr int CsidlStartup = 7;
-extern const char StartupLinkName[];  // "Windows動作変更.lnk"
 
 // A failure of the shell's COM objects.
 class EOleError : public Exception {

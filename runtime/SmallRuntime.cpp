@@ -21,8 +21,8 @@
 #include <new>
 #include <typeinfo>
 
-#include "common/Exception.h"
-#include "common/NumberText.h"
+#include "base/Exception.h"
+#include "base/NumberText.h"
 
 namespace {
 

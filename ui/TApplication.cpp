@@ -1,6 +1,6 @@
 #include "ui/TApplication.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "ui/TForm.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // A picture control: shows a bitmap file stretched over its whole area.
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "ui/TControl.h"
 
 // A file that the picture loader cannot read as a bitmap.

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "common/IoError.h"
+#include "base/IoError.h"
+#include "base/PathNames.h"
 #include "platform/fake/FakeNames.h"
 #include "platform/fake/MemorySource.h"
 #include "platform/fake/Wildcard.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Cp932.h"
+#include "base/Cp932.h"
 
 inline std::string UpperAscii(std::string_view name) {
     std::string upper(name);

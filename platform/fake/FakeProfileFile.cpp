@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/IoError.h"
+#include "base/IoError.h"
 #include "platform/fake/FakeNames.h"
 
 namespace {

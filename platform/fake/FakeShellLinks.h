@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "common/IoError.h"
+#include "base/IoError.h"
 #include "platform/ShellLinks.h"
 #include "platform/fake/FakeFileSystem.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "common/Cp932.h"
+#include "base/Cp932.h"
 
 namespace {
 

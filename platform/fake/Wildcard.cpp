@@ -1,6 +1,6 @@
 #include "platform/fake/Wildcard.h"
 
-#include "common/Cp932.h"
+#include "base/Cp932.h"
 #include "platform/fake/FakeNames.h"
 
 namespace {

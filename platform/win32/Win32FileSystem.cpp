@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "common/IoError.h"
+#include "base/IoError.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "common/IoError.h"
+#include "base/IoError.h"
 
 // The file read with read(2), as the Win32 port reads it with ReadFile.
 class PosixSource : public ByteSource {

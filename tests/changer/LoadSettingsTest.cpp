@@ -3,7 +3,7 @@
 #include "../unit/SettingsExample.h"
 #include "FakePlatform.h"
 #include "changer/LoadSettings.h"
-#include "common/IoError.h"
+#include "base/IoError.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "common/IoError.h"
+#include "base/IoError.h"
 #include "platform/fake/Wildcard.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/IoError.h"
+#include "base/IoError.h"
 #include "common/SettingsReader.h"
 #include "common/SettingsWriter.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "EditorBench.h"
-#include "common/IoError.h"
+#include "base/IoError.h"
 #include "common/SettingsWriter.h"
 #include "editor/SettingsSave.h"
 

@@ -17,7 +17,7 @@
 #include "../changer/FakePlatform.h"
 #include "changer/ChangeRun.h"
 #include "changer/LoadSettings.h"
-#include "common/Cp932.h"
+#include "base/PathNames.h"
 #include "common/SettingsWriter.h"
 
 namespace {

@@ -16,8 +16,9 @@
 
 #include "Invariant.h"
 #include "../editor/EditorBench.h"
-#include "common/Category.h"
-#include "common/Cp932.h"
+#include "base/Category.h"
+#include "base/Cp932.h"
+#include "base/PathNames.h"
 
 namespace {
 

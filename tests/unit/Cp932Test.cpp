@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "common/Cp932.h"
+#include "base/Cp932.h"
+#include "base/PathNames.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/IoError.h"
+#include "base/IoError.h"
 
 namespace {
 

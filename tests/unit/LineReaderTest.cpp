@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/IoError.h"
+#include "base/IoError.h"
 #include "common/LineReader.h"
 #include "platform/fake/MemorySource.h"
 

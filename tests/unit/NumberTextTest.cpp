@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "common/NumberText.h"
+#include "base/NumberText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "SettingsExample.h"
-#include "common/IoError.h"
+#include "base/IoError.h"
 #include "common/SettingsReader.h"
 #include "platform/fake/FakeFileSystem.h"
 #include "platform/fake/MemorySource.h"

@@ -12,7 +12,7 @@
 #include "WineFiles.h"
 #include "ProgramRunner.h"
 #include "WineRegistry.h"
-#include "common/Cp932.h"
+#include "base/PathNames.h"
 #include "common/SettingsWriter.h"
 
 namespace {

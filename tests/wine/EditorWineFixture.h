@@ -12,7 +12,7 @@
 
 #include "WindowDriver.h"
 #include "WineFiles.h"
-#include "common/Category.h"
+#include "base/Category.h"
 #include "common/SettingsWriter.h"
 
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 
 namespace {
 

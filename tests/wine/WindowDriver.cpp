@@ -1,6 +1,6 @@
 #include "WindowDriver.h"
 
-#include "common/Cp932.h"
+#include "base/PathNames.h"
 
 namespace {
 

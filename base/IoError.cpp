@@ -1,6 +1,6 @@
-#include "common/IoError.h"
+#include "base/IoError.h"
 
-#include "common/NumberText.h"
+#include "base/NumberText.h"
 
 std::string IoErrorMessage(int code) {
     switch (code) {

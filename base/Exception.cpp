@@ -1,4 +1,4 @@
-#include "common/Exception.h"
+#include "base/Exception.h"
 
 // Kept out of line so that the return address is the code that raised the error.
 __attribute__((noinline)) Exception::Exception(std::string message)

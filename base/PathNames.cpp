@@ -1,6 +1,22 @@
-#include "changer/PathParts.h"
+#include "base/PathNames.h"
 
-#include "common/Cp932.h"
+#include "base/Cp932.h"
+
+bool IsBareFileName(std::string_view name) { return LastDelimiter(name, "\\/:") == std::string_view::npos; }
+
+bool EndsWithSeparator(std::string_view path) {
+    return !path.empty() && LastDelimiter(path, "\\") == path.size() - 1;
+}
+
+std::string ExtractFilePath(std::string_view path) {
+    std::size_t last = LastDelimiter(path, "\\:");
+    return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
+}
+
+std::string ExtractFileName(std::string_view path) {
+    std::size_t last = LastDelimiter(path, "\\:");
+    return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
+}
 
 std::string FolderPart(std::string_view path) {
     std::size_t separator = LastDelimiter(path, "\\:");

@@ -1,4 +1,4 @@
-#include "common/NumberText.h"
+#include "base/NumberText.h"
 
 std::string DecimalText(long long value) {
     // Through the unsigned magnitude, so the most negative value has one too.

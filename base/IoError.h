@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 
 // Codes the run-time library reports itself, beside the system's own.
 inline constexpr int ErrorReadBeyondEnd = 100;

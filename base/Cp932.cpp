@@ -1,4 +1,4 @@
-#include "common/Cp932.h"
+#include "base/Cp932.h"
 
 bool IsTrailByteAt(std::string_view text, std::size_t index) {
     for (std::size_t i = 0; i < index; ++i) {
@@ -18,20 +18,4 @@ std::size_t LastDelimiter(std::string_view text, std::string_view delimiters) {
         }
     }
     return found;
-}
-
-bool IsBareFileName(std::string_view name) { return LastDelimiter(name, "\\/:") == std::string_view::npos; }
-
-bool EndsWithSeparator(std::string_view path) {
-    return !path.empty() && LastDelimiter(path, "\\") == path.size() - 1;
-}
-
-std::string ExtractFilePath(std::string_view path) {
-    std::size_t last = LastDelimiter(path, "\\:");
-    return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
-}
-
-std::string ExtractFileName(std::string_view path) {
-    std::size_t last = LastDelimiter(path, "\\:");
-    return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
 }

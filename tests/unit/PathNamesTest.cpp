@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "changer/PathParts.h"
+#include "base/PathNames.h"
 
 namespace {
 
