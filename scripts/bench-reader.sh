@@ -27,7 +27,7 @@ wine_host
 arch=$(wine_preferred_arch)
 
 cmake --preset release >/dev/null
-cmake --build build/release --target settings_read_bench >/dev/null
+cmake --build --preset release --target settings_read_bench >/dev/null
 
 cat_speed() {
     best=

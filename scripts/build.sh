@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 for preset in "$@"; do
     echo "== build $preset"
     cmake --preset "$preset" >/dev/null
-    cmake --build "build/$preset"
+    cmake --build --preset "$preset"
 done

@@ -11,7 +11,7 @@ targets="settings_reader_fuzz change_run_fuzz editor_round_trip_fuzz"
 
 cmake --preset fuzz >/dev/null
 # shellcheck disable=SC2086
-cmake --build build/fuzz --target $targets
+cmake --build --preset fuzz --target $targets
 for target in $targets; do
     corpus=build/fuzz/corpus/$target
     log=build/fuzz/$target.log

@@ -24,9 +24,9 @@ for arch in i686 x86_64; do
     case $arch in i686) name=win32 ;; x86_64) name=win64 ;; esac
     echo "== release $version $name"
     cmake --preset "$arch" >/dev/null
-    cmake --build "build/$arch" --target Shufflo Utility >/dev/null
+    cmake --build --preset "$arch" --target Shufflo Utility >/dev/null
 
-    staging=build/release/$name
+    staging=build/package/$name
     rm -rf "$staging"
     mkdir -p "$staging"
     cp "build/$arch/editor/Utility.exe" "build/$arch/changer/Shufflo.exe" "$staging/"

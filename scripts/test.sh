@@ -18,7 +18,7 @@ scripts/install-deps.sh
 scripts/build.sh native i686 x86_64
 
 step "native tests"
-ctest --test-dir build/native --output-on-failure
+ctest --preset native
 
 step "release zips: their files, sizes and guide"
 scripts/release.sh --no-install

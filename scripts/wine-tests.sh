@@ -8,13 +8,13 @@ cd "$(dirname "$0")/.."
 
 for arch in $SHUFFLO_WINE_ARCHES; do
     echo "== Wine tests, $arch"
-    ctest --test-dir "build/$arch" --output-on-failure
+    ctest --preset "$arch"
 done
 
 arch=${SHUFFLO_WINE_ARCHES%% *}
 case $arch in i686) zip_name=win32 ;; *) zip_name=win64 ;; esac
 echo "== the $zip_name release zip, unpacked and run"
-unpacked=build/release/unpacked-$zip_name
+unpacked=build/package/unpacked-$zip_name
 rm -rf "$unpacked"
 unzip -q "build/Shufflo-$(scripts/version.sh)-$zip_name.zip" -d "$unpacked"
 # On a virtual desktop of its own, which draws title bars (and so the icon).
