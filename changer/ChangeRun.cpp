@@ -19,13 +19,6 @@ const char ErrorCaption[] = "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ";
 
 using BuildPath = std::function<std::string(const std::string& name)>;
 
-std::string Directory(std::uint32_t (SystemInfo::*get)(char*, std::uint32_t), SystemInfo& system) {
-    char buffer[DirectoryBufferSize] = {};
-    (system.*get)(buffer, sizeof buffer);
-    buffer[DirectoryBufferSize - 1] = '\0';
-    return buffer;
-}
-
 // The time of day in milliseconds, UTC.
 std::uint64_t ClockSeed(SystemInfo& system) {
     SystemTime now = system.GetSystemTime();
@@ -37,8 +30,8 @@ public:
     explicit Changer(Platform& platform) : platform_(platform), store_(platform) {}
 
     void Run() {
-        windowsDir_ = Directory(&SystemInfo::GetWindowsDirectoryA, platform_.System);
-        systemDir_ = Directory(&SystemInfo::GetSystemDirectoryA, platform_.System);
+        windowsDir_ = platform_.System.GetWindowsDirectoryA(DirectoryBufferSize);
+        systemDir_ = platform_.System.GetSystemDirectoryA(DirectoryBufferSize);
         lists_ = LoadSettings(platform_);
         random_.emplace(ClockSeed(platform_.System));  // seeded once the settings are read
 

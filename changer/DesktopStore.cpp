@@ -21,38 +21,22 @@ constexpr std::uint32_t ProfileBufferSize = 1024;
 constexpr std::uint32_t PathBufferSize = 260;
 
 // A key opened for all access where its rights allow, else for reading;
-// closed when it goes out of scope.
-class OpenKey {
-public:
-    OpenKey(Registry& registry, const std::string& path) : registry_(registry) {
-        opened_ = registry_.OpenCurrentUserKey(path, RegAccess::AllAccess, &key_) == ErrorSuccess ||
-                  registry_.OpenCurrentUserKey(path, RegAccess::Read, &key_) == ErrorSuccess;
-    }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-    ~OpenKey() {
-        if (opened_) registry_.CloseKey(key_);
-    }
-
-    explicit operator bool() const { return opened_; }
-    RegKey Get() const { return key_; }
-
-private:
-    Registry& registry_;
-    RegKey key_ = 0;
-    bool opened_;
-};
+// none when it cannot be opened at all.
+std::unique_ptr<RegistryKey> OpenKey(Registry& registry, const std::string& path) {
+    OpenedKey opened = registry.OpenCurrentUserKey(path, RegAccess::AllAccess);
+    if (!opened.Key) opened = registry.OpenCurrentUserKey(path, RegAccess::Read);
+    return std::move(opened.Key);
+}
 
 }  // namespace
 
 std::string DesktopStore::ReadText(const std::string& keyPath, const std::string& valueName) {
-    OpenKey key(platform_.Reg, keyPath);
+    std::unique_ptr<RegistryKey> key = OpenKey(platform_.Reg, keyPath);
     if (!key) return "";
     std::uint32_t type = 0, size = 0;
-    if (platform_.Reg.QueryValue(key.Get(), valueName, &type, nullptr, &size) != ErrorSuccess || size == 0)
-        return "";
+    if (key->QueryValue(valueName, &type, nullptr, &size) != ErrorSuccess || size == 0) return "";
     std::vector<char> data(size);
-    if (platform_.Reg.QueryValue(key.Get(), valueName, &type, data.data(), &size) != ErrorSuccess)
+    if (key->QueryValue(valueName, &type, data.data(), &size) != ErrorSuccess)
         throw ERegistryException(FormatText("'%s' の取得に失敗しました", valueName));
     if (type != RegSz && type != RegExpandSz) throw ERegistryException(FormatText("'%s' のﾃﾞｰﾀ型が不正です", valueName));
     std::string text(data.data(), std::min<std::size_t>(size, data.size()));
@@ -60,9 +44,9 @@ std::string DesktopStore::ReadText(const std::string& keyPath, const std::string
 }
 
 void DesktopStore::WriteText(const std::string& keyPath, const std::string& valueName, const std::string& text) {
-    OpenKey key(platform_.Reg, keyPath);
+    std::unique_ptr<RegistryKey> key = OpenKey(platform_.Reg, keyPath);
     if (!key) return;
-    if (platform_.Reg.SetStringValue(key.Get(), valueName, text) != ErrorSuccess)
+    if (key->SetStringValue(valueName, text) != ErrorSuccess)
         throw ERegistryException(FormatText("'%s' の設定に失敗しました", valueName));
 }
 
@@ -111,11 +95,9 @@ std::string DesktopStore::GetLongPath(const std::string& path) {
     std::vector<std::string> names;
     std::string rest = path;
     for (;;) {
-        FindData found;
-        SearchHandle search = platform_.Files.FindFirstFileA(rest, &found);
-        if (search == NoSearch) break;
-        platform_.Files.FindClose(search);
-        names.push_back(found.FileName);
+        std::optional<FindData> found = platform_.Files.FindFirstFileA(rest);
+        if (!found) break;
+        names.push_back(found->FileName);
         std::string folder = FolderPart(rest);
         bool shorter = folder.size() < rest.size();
         rest = std::move(folder);

@@ -22,7 +22,7 @@ bool Selected(const TListBox& list, std::string* entry) {
 }  // namespace
 
 void TfmMain::btPlayClick(TControl& sender) {
-    TListBox& list = sender.Tag == 1 ? *ListBox1 : *ListBox2;
+    TListBox& list = *Categories[sender.Tag == 1 ? 0 : 1].List;
     std::string entry;
     if (!Selected(list, &entry) || !CheckFile(FilePath1->Caption(), entry)) return;
     platform_.Desktop.PlaySoundFile(FilePath1->Caption() + "\\" + entry);
@@ -42,43 +42,48 @@ void TfmMain::btPlay4Click(TControl&) {
     fmDisp->ShowModal();
 }
 
-void TfmMain::Remove(TListBox& list, TButton& add) {
+void TfmMain::Remove(const CategoryControls& category) {
+    TListBox& list = *category.List;
     std::string entry;
     if (!Selected(list, &entry)) return;
     ModalResult answer = Application().Backend.MessageDlg("\"" + entry + "\"を除外しても良いですか？",
                                                           DialogKind::Warning, DialogButtons::OkCancel);
     if (answer != ModalResult::Ok) return;
     list.Delete(list.ItemIndex());
-    add.SetEnabled(true);
+    category.Add->SetEnabled(true);
 }
 
-void TfmMain::btDel1Click(TControl&) { Remove(*ListBox1, *btAdd1); }
-void TfmMain::btDel2Click(TControl&) { Remove(*ListBox2, *btAdd2); }
-void TfmMain::btDel3Click(TControl&) { Remove(*ListBox3, *btAdd3); }
-void TfmMain::btDel4Click(TControl&) { Remove(*ListBox4, *btAdd4); }
+void TfmMain::btDel1Click(TControl&) { Remove(Categories[IndexOf(Category::StartSound)]); }
+void TfmMain::btDel2Click(TControl&) { Remove(Categories[IndexOf(Category::ExitSound)]); }
+void TfmMain::btDel3Click(TControl&) { Remove(Categories[IndexOf(Category::ScreenSaver)]); }
+void TfmMain::btDel4Click(TControl&) { Remove(Categories[IndexOf(Category::Wallpaper)]); }
 
-void TfmMain::Append(TListBox& list, TButton& add, const std::string& name) {
+void TfmMain::Append(const CategoryControls& category, const std::string& name) {
+    TListBox& list = *category.List;
     list.Add(name);
     list.SetItemIndex(list.Count() - 1);
-    if (list.Count() == MaxEntries) add.SetEnabled(false);
+    if (list.Count() == MaxEntries) category.Add->SetEnabled(false);
 }
 
 // A sound may come from any folder: it becomes the folder of both sound lists.
-void TfmMain::AddSound(TListBox& list, TButton& add) {
-    OpenDlg1->InitialDir = FilePath1->Caption();
-    if (!OpenDlg1->Execute()) return;
-    const std::string& file = OpenDlg1->FileName;
-    Append(list, add, ExtractFileName(file));
+void TfmMain::AddSound(const CategoryControls& category) {
+    TOpenDialog& dialog = *category.Dialog;
+    dialog.InitialDir = category.Folder->Caption();
+    if (!dialog.Execute()) return;
+    const std::string& file = dialog.FileName;
+    Append(category, ExtractFileName(file));
     std::string folder = ExtractFilePath(file);
     if (!folder.empty()) folder.pop_back();  // its last "\" or ":", a single byte
-    FilePath1->SetCaption(folder);
+    category.Folder->SetCaption(folder);
 }
 
-void TfmMain::btAdd1Click(TControl&) { AddSound(*ListBox1, *btAdd1); }
-void TfmMain::btAdd2Click(TControl&) { AddSound(*ListBox2, *btAdd2); }
+void TfmMain::btAdd1Click(TControl&) { AddSound(Categories[IndexOf(Category::StartSound)]); }
+void TfmMain::btAdd2Click(TControl&) { AddSound(Categories[IndexOf(Category::ExitSound)]); }
 
 // Screen savers and wallpapers live in a folder of the system's: another folder is refused.
-void TfmMain::AddFromItsFolder(TListBox& list, TLabel& folder, TOpenDialog& dialog, TButton& add) {
+void TfmMain::AddFromItsFolder(const CategoryControls& category) {
+    const TLabel& folder = *category.Folder;
+    TOpenDialog& dialog = *category.Dialog;
     dialog.InitialDir = folder.Caption();
     if (!dialog.Execute()) return;
     const std::string& file = dialog.FileName;
@@ -88,8 +93,8 @@ void TfmMain::AddFromItsFolder(TListBox& list, TLabel& folder, TOpenDialog& dial
         Application().Backend.MessageDlg("フォルダを変更しないで下さい。", DialogKind::Error, DialogButtons::Ok);
         return;
     }
-    Append(list, add, ExtractFileName(file));
+    Append(category, ExtractFileName(file));
 }
 
-void TfmMain::btAdd3Click(TControl&) { AddFromItsFolder(*ListBox3, *FilePath3, *OpenDlg3, *btAdd3); }
-void TfmMain::btAdd4Click(TControl&) { AddFromItsFolder(*ListBox4, *FilePath4, *OpenDlg4, *btAdd4); }
+void TfmMain::btAdd3Click(TControl&) { AddFromItsFolder(Categories[IndexOf(Category::ScreenSaver)]); }
+void TfmMain::btAdd4Click(TControl&) { AddFromItsFolder(Categories[IndexOf(Category::Wallpaper)]); }

@@ -1,13 +1,15 @@
 #include "editor/Disp.h"
 
 #include "base/NumberText.h"
+#include "ui/TImage.h"
 #include "editor/PreviewSize.h"
 #include "ui/TApplication.h"
 
 TfmDisp* fmDisp = nullptr;
 
 TfmDisp::TfmDisp() : TForm("fmDisp", "壁紙の表示", 320, 240, FontSpec{"ＭＳ Ｐゴシック", 12}) {
-    Image1 = Add<TImage>(nullptr, "Image1", Bounds{0, 0, 320, 240});
+    // Aligned to the client area, stretched; the window driver finds it as control 100.
+    Image1 = static_cast<TImage*>(&Add({ControlKind::Image, "Image1", 100, 0, {0, 0, 320, 240}, "", -1, 0}));
     Image1->OnClick = [this](TControl& sender) { Image1Click(sender); };
     OnShow = [this](TControl& sender) { FormShow(sender); };
     fmDisp = this;

@@ -15,19 +15,13 @@ namespace {
 
 constexpr std::uint32_t DirectoryBufferSize = 255;
 
-std::string Directory(std::uint32_t (SystemInfo::*get)(char*, std::uint32_t), SystemInfo& system) {
-    char buffer[DirectoryBufferSize + 1] = {};
-    std::uint32_t length = (system.*get)(buffer, DirectoryBufferSize);
-    return length < DirectoryBufferSize ? std::string(buffer, length) : "";  // too long: an empty caption
-}
-
 // What the editor does with each line the reading rules yield.
 class WindowSink : public SettingsSink {
 public:
     using Check = std::function<bool(const std::string& folder, const std::string& name)>;
-    WindowSink(TLabel& soundFolder, std::array<TListBox*, CategoryCount> lists,
-               std::array<TLabel*, CategoryCount> folders, Check check)
-        : soundFolder_(soundFolder), lists_(lists), folders_(folders), check_(std::move(check)) {}
+    using Categories = std::array<TfmMain::CategoryControls, CategoryCount>;
+    WindowSink(TLabel& soundFolder, const Categories& categories, Check check)
+        : soundFolder_(soundFolder), categories_(categories), check_(std::move(check)) {}
 
     // Shown without one final "\"; a double-byte character ending in 5C stays whole.
     void FolderLine(std::string line) override {
@@ -36,20 +30,20 @@ public:
     }
 
     void Candidate(Category category, std::string name) override {
-        lists_[IndexOf(category)]->Add(name);
-        check_(folders_[IndexOf(category)]->Caption(), name);
+        const TfmMain::CategoryControls& controls = categories_[IndexOf(category)];
+        controls.List->Add(name);
+        check_(controls.Folder->Caption(), name);
     }
 
 private:
     TLabel& soundFolder_;
-    std::array<TListBox*, CategoryCount> lists_;
-    std::array<TLabel*, CategoryCount> folders_;
+    const Categories& categories_;
     Check check_;
 };
 
 // Whether anything but a folder stands at path, whatever its dates.
 bool AnyFileAt(FileSystem& files, const std::string& path) {
-    std::optional<FindData> found = FindEntry(files, path);
+    std::optional<FindData> found = files.FindFirstFileA(path);
     return found && !(found->Attributes & FileAttributeDirectory);
 }
 
@@ -58,26 +52,24 @@ bool AnyFileAt(FileSystem& files, const std::string& path) {
 void TfmMain::FormShow(TControl&) {
     if (SettingsLoaded) return;
     FilePath1->SetCaption("");
-    FilePath3->SetCaption(Directory(&SystemInfo::GetSystemDirectoryA, platform_.System));
-    FilePath4->SetCaption(Directory(&SystemInfo::GetWindowsDirectoryA, platform_.System));
+    // A directory too long for the buffer leaves an empty caption.
+    FilePath3->SetCaption(platform_.System.GetSystemDirectoryA(DirectoryBufferSize));
+    FilePath4->SetCaption(platform_.System.GetWindowsDirectoryA(DirectoryBufferSize));
     ProgramFolder = ExtractFilePath(ProgramPath(platform_.System));
     LoadSettings();
 }
 
 void TfmMain::LoadSettings() {
-    std::array<TListBox*, CategoryCount> lists = {ListBox1, ListBox2, ListBox3, ListBox4};
-    std::array<TLabel*, CategoryCount> folders = {FilePath1, FilePath1, FilePath3, FilePath4};
-    std::array<TButton*, CategoryCount> adds = {btAdd1, btAdd2, btAdd3, btAdd4};
     // A show after a failed load starts again from empty lists.
-    for (TListBox* list : lists) list->Clear();
-    WindowSink sink(*FilePath1, lists, folders,
+    for (const CategoryControls& category : Categories) category.List->Clear();
+    WindowSink sink(*FilePath1, Categories,
                     [this](const std::string& folder, const std::string& name) { return CheckFile(folder, name); });
 
     // Also after a failure part way: the lists show what was read, each with its first item selected.
     auto settle = [&] {
-        for (int i = 0; i < CategoryCount; ++i) {
-            adds[i]->SetEnabled(lists[i]->Count() < MaxEntries);
-            lists[i]->SetItemIndex(0);
+        for (const CategoryControls& category : Categories) {
+            category.Add->SetEnabled(category.List->Count() < MaxEntries);
+            category.List->SetItemIndex(0);
         }
     };
     const std::string path = ProgramFolder + SettingsFileName;

@@ -2,9 +2,11 @@
 // Unit main: the editor's main window. Its controls are the editing state:
 // four lists of candidates, the folder labels, and the add buttons' state.
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "base/Category.h"
 #include "editor/EditorPlatform.h"
 #include "ui/StdCtrls.h"
 #include "ui/TForm.h"
@@ -22,6 +24,15 @@ public:
     TButton *btPlay1, *btAdd1, *btDel1, *btPlay2, *btAdd2, *btDel2;
     TButton *btPlay3, *btAdd3, *btDel3, *btPlay4, *btAdd4, *btDel4;
     std::unique_ptr<TOpenDialog> OpenDlg1, OpenDlg3, OpenDlg4;
+
+    // The controls of one category, as the handlers walk them.
+    struct CategoryControls {
+        TListBox* List;
+        TButton *Play, *Add, *Del;
+        TLabel* Folder;        // where its files are; FilePath1 for both sound lists
+        TOpenDialog* Dialog;   // OpenDlg1 for both sound lists
+    };
+    std::array<CategoryControls, CategoryCount> Categories;  // by IndexOf(Category)
 
     void FormShow(TControl& sender);
     void btQuitClick(TControl& sender);
@@ -50,10 +61,10 @@ private:
     void LoadSettings();
     // Shows why the settings file is not saved when it was not read whole; true then.
     bool RefuseToReplaceUnreadSettings();
-    void Remove(TListBox& list, TButton& add);
-    void AddSound(TListBox& list, TButton& add);
-    void AddFromItsFolder(TListBox& list, TLabel& folder, TOpenDialog& dialog, TButton& add);
-    void Append(TListBox& list, TButton& add, const std::string& name);
+    void Remove(const CategoryControls& category);
+    void AddSound(const CategoryControls& category);
+    void AddFromItsFolder(const CategoryControls& category);
+    void Append(const CategoryControls& category, const std::string& name);
 
     EditorPlatform& platform_;
     // A settings file is there that the window does not show whole: the

@@ -10,13 +10,12 @@
 
 void TfmMain::btSaveClick(TControl&) {
     if (RefuseToReplaceUnreadSettings()) return;
-    const std::array<TListBox*, CategoryCount> lists = {ListBox1, ListBox2, ListBox3, ListBox4};
-    const std::array<TLabel*, CategoryCount> folders = {FilePath1, FilePath1, FilePath3, FilePath4};
     CandidateLists names;
     for (int category = 0; category < CategoryCount; ++category) {
-        for (int item = 0; item < lists[category]->Count() && item < MaxEntries; ++item) {
-            std::string name = lists[category]->Item(item);
-            if (!CheckFile(folders[category]->Caption(), name)) return;  // one box, at the first missing file
+        const CategoryControls& controls = Categories[category];
+        for (int item = 0; item < controls.List->Count() && item < MaxEntries; ++item) {
+            std::string name = controls.List->Item(item);
+            if (!CheckFile(controls.Folder->Caption(), name)) return;  // one box, at the first missing file
             names[category].push_back(name);
         }
     }
@@ -28,8 +27,8 @@ void TfmMain::btSaveClick(TControl&) {
 // window shows: the file stays as it is, and the window stays open.
 bool TfmMain::RefuseToReplaceUnreadSettings() {
     if (!settingsUnread_) return false;
-    Application().Backend.MessageDlg("設定ファイルを読み込めなかったため、保存できません。\r【" + ProgramFolder +
-                                         "Shufflo.dat】\r原因を取り除いてから、起動し直して下さい。",
+    Application().Backend.MessageDlg("設定ファイルを読み込めなかったため、保存できません。\r【" + ProgramFolder + SettingsFileName +
+                                         "】\r原因を取り除いてから、起動し直して下さい。",
                                      DialogKind::Error, DialogButtons::Ok);
     return true;
 }

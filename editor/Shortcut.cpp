@@ -6,11 +6,11 @@
 #include "ui/TApplication.h"
 
 void TfmMain::btShortCutClick(TControl&) {
-    CreateStartupLink(platform_.Links, platform_.Files, ProgramFolder + ChangerFileName, CsidlStartup);
+    CreateStartupLink(platform_.Links, platform_.Files, ProgramFolder + ChangerFileName);
     Application().Backend.MessageDlg("自動起動の登録完了", DialogKind::Information, DialogButtons::Ok);
 }
 
 void TfmMain::btUnInstallClick(TControl&) {
-    DeleteStartupLink(platform_.Links, platform_.Files, CsidlStartup);
+    DeleteStartupLink(platform_.Links, platform_.Files);
     Application().Backend.MessageDlg("自動起動の解除完了", DialogKind::Information, DialogButtons::Ok);
 }

@@ -16,36 +16,29 @@ std::string OleErrorMessage(ShellLinks& links, std::int32_t result) {
 
 namespace {
 
-// The shortcut's path in the given special folder; throws when the shell cannot name the folder.
-std::string LinkPath(ShellLinks& links, int folder) {
-    std::string folderPath;
-    if (!links.SpecialFolderPath(folder, &folderPath)) throw Exception("ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません");
-    return folderPath + "\\" + StartupLinkName;
+// The shortcut's path in the Startup folder; throws when the shell cannot name the folder.
+std::string LinkPath(ShellLinks& links) {
+    std::optional<std::string> folder = links.StartupFolder();
+    if (!folder) throw Exception("ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません");
+    return *folder + "\\" + StartupLinkName;
 }
 
 }  // namespace
 
-void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& target, int folder) {
-    bool interfaceMissing = false;
-    std::int32_t result = links.CreateLink(&interfaceMissing);
-    if (result < 0)
-        throw EOleError(interfaceMissing ? "Interface はｻﾎﾟｰﾄされていません" : OleErrorMessage(links, result));
-    // The link object goes on every path from here.
-    struct Release {
-        ShellLinks& links;
-        ~Release() { links.ReleaseLink(); }
-    } release{links};
-
-    std::string linkPath = LinkPath(links, folder);
-    result = links.SaveLink(target, ExtractFilePath(target), linkPath);
+void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& target) {
+    CreatedLink made = links.CreateLink();
+    if (!made.Link)
+        throw EOleError(made.InterfaceMissing ? "Interface はｻﾎﾟｰﾄされていません" : OleErrorMessage(links, made.Result));
+    std::string linkPath = LinkPath(links);
+    std::int32_t result = made.Link->Save(target, ExtractFilePath(target), linkPath);
     if (result < 0) throw EOleError(OleErrorMessage(links, result));
     // A save that reports success has still written nothing Windows can start if no file is there.
     if (!files.FileExists(linkPath)) throw Exception("ｼｮｰﾄｶｯﾄを作成できませんでした");
 }
 
-void DeleteStartupLink(ShellLinks& links, FileSystem& files, int folder) {
-    std::string linkPath = LinkPath(links, folder);
-    int error = links.DeleteLinkFile(linkPath);
+void DeleteStartupLink(ShellLinks& links, FileSystem& files) {
+    std::string linkPath = LinkPath(links);
+    int error = files.DeleteFileA(linkPath);
     // A failed delete with nothing at the path (there was no shortcut) leaves what was asked for.
-    if (error != 0 && FindEntry(files, linkPath).has_value()) throw EInOutError(error);
+    if (error != 0 && files.FindFirstFileA(linkPath).has_value()) throw EInOutError(error);
 }

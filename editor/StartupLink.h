@@ -8,7 +8,6 @@
 #include "platform/FileSystem.h"
 #include "platform/ShellLinks.h"
 
-inline constexpr int CsidlStartup = 7;
 
 // A failure of the shell's COM objects.
 class EOleError : public Exception {
@@ -25,8 +24,8 @@ std::string OleErrorMessage(ShellLinks& links, std::int32_t result);
 // only when the shortcut file is there; otherwise throws EOleError with the
 // system's text when the link object cannot be made or the save fails, and
 // Exception when the folder cannot be found or the file is missing after the save.
-void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& target, int folder);
+void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& target);
 // Deletes the shortcut. Returns when nothing is left at its path (also when
 // there was nothing); throws EInOutError with the delete's code when the
 // delete failed and the entry is still there, Exception when the folder cannot be found.
-void DeleteStartupLink(ShellLinks& links, FileSystem& files, int folder);
+void DeleteStartupLink(ShellLinks& links, FileSystem& files);

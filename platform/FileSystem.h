@@ -24,9 +24,6 @@ inline constexpr int ErrorFileNotFound = 2;
 inline constexpr int ErrorAlreadyExists = 183;
 inline constexpr int ErrorCallNotImplemented = 120;  // a call the Windows 95 family has only as a stub
 
-using SearchHandle = std::uintptr_t;
-inline constexpr SearchHandle NoSearch = 0;
-
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -41,10 +38,10 @@ public:
     // Creates the file anew, replacing one of that name, allowing others only to read it.
     virtual std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) = 0;
 
-    // FindFirstFileA: looks up path, "*" and "?" acting as wildcards; NoSearch when nothing matches.
-    virtual SearchHandle FindFirstFileA(const std::string& path, FindData* found) = 0;
-    // FindClose.
-    virtual void FindClose(SearchHandle search) = 0;
+    // FindFirstFileA, then FindClose: what the lookup of path finds first,
+    // "*" and "?" acting as wildcards; nullopt when nothing matches. Unlike
+    // FileExists, a folder or a file of any date counts.
+    virtual std::optional<FindData> FindFirstFileA(const std::string& path) = 0;
 
     // Opens an existing file for writing, as a writer would, and closes it
     // again at once, changing nothing: throws EInOutError where a writer could
@@ -56,23 +53,14 @@ public:
     virtual void MoveReplacing(const std::string& from, const std::string& to) = 0;
     // MoveFileA: gives the file from the name to, which must not exist yet. Throws EInOutError.
     virtual void MoveFileA(const std::string& from, const std::string& to) = 0;
-    // DeleteFileA: false when nothing was deleted.
-    virtual bool DeleteFileA(const std::string& path) = 0;
+    // DeleteFileA: 0 when the file was deleted, otherwise the system's error
+    // code (GetLastError): 2 when there is none, 5 when a folder stands there.
+    virtual int DeleteFileA(const std::string& path) = 0;
 
     // GetShortPathNameA: the length of the short form copied to buffer, the
     // size it needs (NUL included) when buffer is too small, 0 on failure.
     virtual std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) = 0;
 };
-
-// What FindFirstFileA finds at path, the search closed again; nullopt when
-// nothing stands there. Unlike FileExists, a folder or a file of any date counts.
-inline std::optional<FindData> FindEntry(FileSystem& files, const std::string& path) {
-    FindData found;
-    SearchHandle search = files.FindFirstFileA(path, &found);
-    if (search == NoSearch) return std::nullopt;
-    files.FindClose(search);
-    return found;
-}
 
 // MS-DOS dates count years from 1980 in seven bits.
 constexpr bool IsDosDateTimeYear(int year) { return year >= 1980 && year <= 2107; }

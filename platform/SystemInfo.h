@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 // OSVERSIONINFOA, field for field.
 struct OsVersionInfo {
@@ -27,10 +28,11 @@ class SystemInfo {
 public:
     virtual ~SystemInfo() = default;
 
-    // GetWindowsDirectoryA / GetSystemDirectoryA: the length copied, or the
-    // size needed (NUL included) when buffer is too small; 0 on failure.
-    virtual std::uint32_t GetWindowsDirectoryA(char* buffer, std::uint32_t size) = 0;
-    virtual std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) = 0;
+    // GetWindowsDirectoryA / GetSystemDirectoryA into a buffer of bufferSize
+    // bytes: the directory, or empty when it did not fit with its NUL or the
+    // call failed.
+    virtual std::string GetWindowsDirectoryA(std::uint32_t bufferSize) = 0;
+    virtual std::string GetSystemDirectoryA(std::uint32_t bufferSize) = 0;
 
     // GetVersionExA: fills the record whose Size the caller set; false on failure.
     virtual bool GetVersionExA(OsVersionInfo* info) = 0;

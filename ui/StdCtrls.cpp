@@ -2,14 +2,11 @@
 
 #include "ui/TApplication.h"
 
-TCaptioned::TCaptioned(TForm* owner, TControl* parent, ControlKind kind, std::string name, Bounds bounds,
-                       const std::string& caption)
-    : TControl(owner, parent, kind, std::move(name), bounds) {
-    SetPeer(Application().Backend.CreateControl(*this, caption));
+TCaptioned::TCaptioned(TForm* owner, TControl* parent, const ControlSpec& spec) : TControl(owner, parent, spec) {
+    SetPeer(Application().Backend.CreateControl(*this, spec.Caption));
 }
 
-TListBox::TListBox(TForm* owner, TControl* parent, std::string name, Bounds bounds)
-    : TControl(owner, parent, ControlKind::ListBox, std::move(name), bounds) {
+TListBox::TListBox(TForm* owner, TControl* parent, const ControlSpec& spec) : TControl(owner, parent, spec) {
     auto peer = Application().Backend.CreateListBox(*this);
     list_ = peer.get();
     SetPeer(std::move(peer));

@@ -9,43 +9,36 @@
 // A control whose window the backend makes from its kind and caption.
 class TCaptioned : public TControl {
 public:
-    TCaptioned(TForm* owner, TControl* parent, ControlKind kind, std::string name, Bounds bounds,
-               const std::string& caption);
+    TCaptioned(TForm* owner, TControl* parent, const ControlSpec& spec);
 };
 
 class TGroupBox : public TCaptioned {
 public:
-    TGroupBox(TForm* owner, TControl* parent, std::string name, Bounds bounds, const std::string& caption)
-        : TCaptioned(owner, parent, ControlKind::GroupBox, std::move(name), bounds, caption) {}
+    using TCaptioned::TCaptioned;
 };
 
 // A label as wide as its text.
 class TLabel : public TCaptioned {
 public:
-    TLabel(TForm* owner, TControl* parent, std::string name, Bounds bounds, const std::string& caption)
-        : TCaptioned(owner, parent, ControlKind::Label, std::move(name), bounds, caption) {}
+    using TCaptioned::TCaptioned;
 };
 
 class TButton : public TCaptioned {
 public:
-    TButton(TForm* owner, TControl* parent, std::string name, Bounds bounds, const std::string& caption)
-        : TCaptioned(owner, parent, ControlKind::Button, std::move(name), bounds, caption) {}
+    using TCaptioned::TCaptioned;
 };
 
-// A button with the stock check-mark glyph (the form's default button, Enter)
-// or cross glyph (the cancel button, Esc).
+// A button with the stock check-mark glyph (kind BitBtnOk: the form's
+// default button, Enter) or cross glyph (BitBtnCancel: the cancel button, Esc).
 class TBitBtn : public TCaptioned {
 public:
-    enum class Kind { Ok, Cancel };
-    TBitBtn(TForm* owner, TControl* parent, std::string name, Bounds bounds, const std::string& caption, Kind kind)
-        : TCaptioned(owner, parent, kind == Kind::Ok ? ControlKind::BitBtnOk : ControlKind::BitBtnCancel,
-                     std::move(name), bounds, caption) {}
+    using TCaptioned::TCaptioned;
 };
 
 // A single-selection, unsorted list of texts.
 class TListBox : public TControl {
 public:
-    TListBox(TForm* owner, TControl* parent, std::string name, Bounds bounds);
+    TListBox(TForm* owner, TControl* parent, const ControlSpec& spec);
 
     int Count() const { return list_->Count(); }
     std::string Item(int index) const { return list_->Item(index); }

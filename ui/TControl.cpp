@@ -2,8 +2,9 @@
 
 #include "ui/TApplication.h"
 
-TControl::TControl(TForm* owner, TControl* parent, ControlKind kind, std::string name, Bounds bounds)
-    : Owner(owner), Parent(parent), Kind(kind), Name(std::move(name)), Design(bounds) {}
+TControl::TControl(TForm* owner, TControl* parent, const ControlSpec& spec)
+    : Owner(owner), Parent(parent), Kind(spec.Kind), Name(spec.Name), Id(spec.Id), Design(spec.Place), Tag(spec.Tag),
+      TabOrder(spec.TabOrder) {}
 
 TControl::~TControl() = default;
 

@@ -14,11 +14,23 @@ class TForm;
 
 enum class ControlKind { Form, GroupBox, Label, Button, BitBtnOk, BitBtnCancel, ListBox, Image };
 
+// A control as a row of its form's layout table gives it.
+struct ControlSpec {
+    ControlKind Kind;
+    const char* Name;
+    int Id;               // its id in the real window, unique in its form
+    int Parent;           // the id of the group box it sits in; 0 for the form itself
+    Bounds Place;         // at 96 dpi, relative to its parent; Width 0 for a label: as wide as its text
+    const char* Caption;  // "" for a list box or an image
+    int TabOrder;         // among its siblings; -1: not a tab stop
+    int Tag;
+};
+
 class TControl {
 public:
     using Event = std::function<void(TControl& sender)>;
 
-    TControl(TForm* owner, TControl* parent, ControlKind kind, std::string name, Bounds bounds);
+    TControl(TForm* owner, TControl* parent, const ControlSpec& spec);
     virtual ~TControl();
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -36,9 +48,10 @@ public:
     TControl* Parent;
     const ControlKind Kind;
     const std::string Name;
+    const int Id;
     const Bounds Design;  // Width 0 for a label: as wide as its text
-    int Tag = 0;
-    int TabOrder = -1;  // -1: not a tab stop
+    int Tag;
+    int TabOrder;  // -1: not a tab stop
     Event OnClick, OnDblClick;
 
 protected:

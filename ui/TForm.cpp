@@ -1,9 +1,12 @@
 #include "ui/TForm.h"
 
+#include "base/Exception.h"
+#include "ui/StdCtrls.h"
 #include "ui/TApplication.h"
+#include "ui/TImage.h"
 
 TForm::TForm(std::string name, std::string caption, int clientWidth, int clientHeight, FontSpec font)
-    : TControl(this, nullptr, ControlKind::Form, std::move(name), Bounds{0, 0, clientWidth, clientHeight}),
+    : TControl(this, nullptr, ControlSpec{ControlKind::Form, name.c_str(), 0, 0, {0, 0, clientWidth, clientHeight}, "", -1, 0}),
       ClientWidth(clientWidth), ClientHeight(clientHeight), Font(std::move(font)), InitialCaption(std::move(caption)) {
     if (!Application().MainForm) Application().MainForm = this;
     auto peer = Application().Backend.CreateForm(*this);
@@ -12,6 +15,28 @@ TForm::TForm(std::string name, std::string caption, int clientWidth, int clientH
 }
 
 TForm::~TForm() = default;
+
+TControl& TForm::Add(const ControlSpec& spec) {
+    TControl* parent = spec.Parent ? &Control(spec.Parent) : nullptr;
+    std::unique_ptr<TControl> control;
+    switch (spec.Kind) {
+    case ControlKind::GroupBox: control = std::make_unique<TGroupBox>(this, parent, spec); break;
+    case ControlKind::Label: control = std::make_unique<TLabel>(this, parent, spec); break;
+    case ControlKind::BitBtnOk:
+    case ControlKind::BitBtnCancel: control = std::make_unique<TBitBtn>(this, parent, spec); break;
+    case ControlKind::ListBox: control = std::make_unique<TListBox>(this, parent, spec); break;
+    case ControlKind::Image: control = std::make_unique<TImage>(this, parent, spec); break;
+    default: control = std::make_unique<TButton>(this, parent, spec); break;
+    }
+    controls_.push_back(std::move(control));
+    return *controls_.back();
+}
+
+TControl& TForm::Control(int id) const {
+    for (const auto& control : controls_)
+        if (control->Id == id) return *control;
+    throw Exception("no control " + std::to_string(id) + " on " + Name);
+}
 
 void TForm::Show() {
     if (OnShow) Application().HandleEvent([this] { OnShow(*this); });

@@ -29,13 +29,12 @@ public:
     // meant for the show event. Without it a show sizes and centres the window by its client area.
     void SetOuterBounds(Bounds outer) { outer_ = outer; }
 
-    // Creates a control owned by the form; parent null for a control of the form itself.
-    template <typename Control, typename... Args> Control* Add(Args&&... args) {
-        auto control = std::make_unique<Control>(this, std::forward<Args>(args)...);
-        Control* raw = control.get();
-        controls_.push_back(std::move(control));
-        return raw;
-    }
+    // Creates a control of the form from its row, the component its kind
+    // names, inside the control of the row's parent id.
+    TControl& Add(const ControlSpec& spec);
+    // The control of that id; throws when there is none.
+    TControl& Control(int id) const;
+    template <typename Component> Component* Get(int id) const { return &static_cast<Component&>(Control(id)); }
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
 
     const int ClientWidth, ClientHeight;

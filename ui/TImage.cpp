@@ -2,8 +2,7 @@
 
 #include "ui/TApplication.h"
 
-TImage::TImage(TForm* owner, TControl* parent, std::string name, Bounds bounds)
-    : TControl(owner, parent, ControlKind::Image, std::move(name), bounds) {
+TImage::TImage(TForm* owner, TControl* parent, const ControlSpec& spec) : TControl(owner, parent, spec) {
     auto peer = Application().Backend.CreateImage(*this);
     image_ = peer.get();
     SetPeer(std::move(peer));

@@ -329,9 +329,10 @@ void FakeFileSystem::Move(const std::string& from, const std::string& to, bool r
     toFolder.Children[UpperAscii(name)] = moved;
 }
 
-bool FakeFileSystem::DeleteFileA(const std::string& path) { return DeleteWithCode(path) == 0; }
-
-int FakeFileSystem::DeleteWithCode(const std::string& path) {
+// The code GetLastError would give: 2 when there is no such entry, 3 when
+// its folder is missing, 5 for a folder or a read-only file, 32 for a file
+// open elsewhere.
+int FakeFileSystem::DeleteFileA(const std::string& path) {
     try {
         EnterStep(Step::Delete, path);
     } catch (const EInOutError& error) {
@@ -348,12 +349,12 @@ int FakeFileSystem::DeleteWithCode(const std::string& path) {
     return 0;
 }
 
-SearchHandle FakeFileSystem::FindFirstFileA(const std::string& path, FindData* found) {
-    if (EndsWithSeparator(path)) return NoSearch;
+std::optional<FindData> FakeFileSystem::FindFirstFileA(const std::string& path) {
+    if (EndsWithSeparator(path)) return std::nullopt;
     Path split = Split(path);
-    if (!split.Valid || split.Components.empty()) return NoSearch;
+    if (!split.Valid || split.Components.empty()) return std::nullopt;
     Entry* parent = Resolve(split, split.Components.size() - 1);
-    if (!parent || !parent->Folder) return NoSearch;
+    if (!parent || !parent->Folder) return std::nullopt;
 
     const std::string& pattern = split.Components.back();
     std::shared_ptr<Entry> match;
@@ -367,16 +368,11 @@ SearchHandle FakeFileSystem::FindFirstFileA(const std::string& path, FindData* f
     } else if (Entry* entry = Child(*parent, pattern)) {
         match = parent->Children[UpperAscii(entry->Name)];
     }
-    if (!match) return NoSearch;
+    if (!match) return std::nullopt;
 
-    found->Attributes = match->Folder ? FileAttributeDirectory : FileAttributeArchive;
-    found->FileName = match->Name;
-    SearchHandle search = nextSearch_++;
-    searches_[search] = match;
-    return search;
+    return FindData{match->Folder ? FileAttributeDirectory : FileAttributeArchive, match->Name};
 }
 
-void FakeFileSystem::FindClose(SearchHandle search) { searches_.erase(search); }
 
 std::uint32_t FakeFileSystem::GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) {
     Path split = Split(path);

@@ -56,12 +56,6 @@ public:
     std::vector<std::string> FilesIn(const std::string& folder) const;
     // Reads of files opened from now on return at most this many bytes per call.
     void SetReadChunk(std::size_t bytes) { readChunk_ = bytes; }
-    // DeleteFileA with the code GetLastError would give: 0 when deleted, 2 when
-    // there is no such entry, 3 when its folder is missing, 5 for a folder or a
-    // read-only file, 32 for a file open elsewhere.
-    int DeleteWithCode(const std::string& path);
-    // Searches begun and not yet closed.
-    int OpenSearchCount() const { return static_cast<int>(searches_.size()); }
 
     bool FileExists(const std::string& path) override;
     std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override;
@@ -69,9 +63,8 @@ public:
     void TestWritable(const std::string& path) override;
     void MoveReplacing(const std::string& from, const std::string& to) override;
     void MoveFileA(const std::string& from, const std::string& to) override;
-    bool DeleteFileA(const std::string& path) override;
-    SearchHandle FindFirstFileA(const std::string& path, FindData* found) override;
-    void FindClose(SearchHandle search) override;
+    int DeleteFileA(const std::string& path) override;
+    std::optional<FindData> FindFirstFileA(const std::string& path) override;
     std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
 
     struct Entry {
@@ -108,8 +101,6 @@ private:
     std::map<std::string, std::shared_ptr<Entry>> drives_;  // by upper-cased "X:"
     std::string currentFolder_ = "C:\\";
     std::map<std::pair<Step, std::string>, int> failures_;  // by step and upper-cased path
-    std::map<SearchHandle, std::shared_ptr<Entry>> searches_;
-    SearchHandle nextSearch_ = 0x200;
     std::size_t readChunk_ = 64 * 1024;
     bool family95_ = false;
     int stepsToCut_ = 0;  // 0: no cut planned

@@ -7,7 +7,6 @@
 namespace {
 constexpr long ErrorFileNotFound = 2;
 constexpr long ErrorAccessDenied = 5;
-constexpr long ErrorInvalidHandle = 6;
 }  // namespace
 
 void FakeRegistry::AddKey(const std::string& path) {
@@ -39,44 +38,54 @@ void FakeRegistry::DenyAllAccess(const std::string& path) {
     keys_[UpperAscii(path)].ReadOnly = true;
 }
 
-long FakeRegistry::OpenCurrentUserKey(const std::string& path, RegAccess access, RegKey* key) {
-    auto found = keys_.find(UpperAscii(path));
-    if (found == keys_.end()) return ErrorFileNotFound;
-    if (found->second.ReadOnly && access == RegAccess::AllAccess) return ErrorAccessDenied;
-    *key = nextHandle_++;
-    handles_[*key] = Handle{found->first, access};
-    return ErrorSuccess;
-}
-
-long FakeRegistry::QueryValue(RegKey key, const std::string& name, std::uint32_t* type, char* data,
-                              std::uint32_t* size) {
-    auto handle = handles_.find(key);
-    if (handle == handles_.end()) return ErrorInvalidHandle;
-    const Key& opened = keys_[handle->second.Path];
-    auto value = opened.Values.find(UpperAscii(name));
-    if (value == opened.Values.end()) return ErrorFileNotFound;
-
-    if (data && failNextDataQuery_ != ErrorSuccess) {
-        long code = failNextDataQuery_;
-        failNextDataQuery_ = ErrorSuccess;
-        return code;
+// A key as the hive handed it out: its path and the access it was opened for.
+class FakeRegistry::OpenKey : public RegistryKey {
+public:
+    OpenKey(FakeRegistry& hive, std::string path, RegAccess access)
+        : hive_(hive), path_(std::move(path)), access_(access) {
+        ++hive_.openKeys_;
     }
-    const std::string& stored = value->second.Data;
-    *type = value->second.Type;
-    std::uint32_t room = *size;
-    *size = static_cast<std::uint32_t>(stored.size());
-    if (!data) return ErrorSuccess;
-    if (room < stored.size()) return ErrorMoreData;
-    std::memcpy(data, stored.data(), stored.size());
-    return ErrorSuccess;
-}
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+    ~OpenKey() override { --hive_.openKeys_; }
 
-long FakeRegistry::SetStringValue(RegKey key, const std::string& name, const std::string& text) {
-    auto handle = handles_.find(key);
-    if (handle == handles_.end()) return ErrorInvalidHandle;
-    if (handle->second.Access != RegAccess::AllAccess) return ErrorAccessDenied;
-    keys_[handle->second.Path].Values[UpperAscii(name)] = Value{RegSz, text + '\0'};
-    return ErrorSuccess;
-}
+    long QueryValue(const std::string& name, std::uint32_t* type, char* data, std::uint32_t* size) override {
+        const Key& opened = hive_.keys_[path_];
+        auto value = opened.Values.find(UpperAscii(name));
+        if (value == opened.Values.end()) return ErrorFileNotFound;
 
-long FakeRegistry::CloseKey(RegKey key) { return handles_.erase(key) ? ErrorSuccess : ErrorInvalidHandle; }
+        if (data && hive_.failNextDataQuery_ != ErrorSuccess) {
+            long code = hive_.failNextDataQuery_;
+            hive_.failNextDataQuery_ = ErrorSuccess;
+            return code;
+        }
+        const std::string& stored = value->second.Data;
+        *type = value->second.Type;
+        std::uint32_t room = *size;
+        *size = static_cast<std::uint32_t>(stored.size());
+        if (!data) return ErrorSuccess;
+        if (room < stored.size()) return ErrorMoreData;
+        std::memcpy(data, stored.data(), stored.size());
+        return ErrorSuccess;
+    }
+
+    long SetStringValue(const std::string& name, const std::string& text) override {
+        if (access_ != RegAccess::AllAccess) return ErrorAccessDenied;
+        hive_.keys_[path_].Values[UpperAscii(name)] = Value{RegSz, text + '\0'};
+        return ErrorSuccess;
+    }
+
+private:
+    FakeRegistry& hive_;
+    std::string path_;  // upper-cased
+    RegAccess access_;
+};
+
+OpenedKey FakeRegistry::OpenCurrentUserKey(const std::string& path, RegAccess access) {
+    OpenedKey opened;
+    auto found = keys_.find(UpperAscii(path));
+    if (found == keys_.end()) opened.Result = ErrorFileNotFound;
+    else if (found->second.ReadOnly && access == RegAccess::AllAccess) opened.Result = ErrorAccessDenied;
+    else opened.Key = std::make_unique<OpenKey>(*this, found->first, access);
+    return opened;
+}

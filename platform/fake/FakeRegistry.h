@@ -31,26 +31,18 @@ public:
     void FailNextDataQuery(long code) { failNextDataQuery_ = code; }
 
     // Keys opened and not yet closed.
-    int OpenKeyCount() const { return static_cast<int>(handles_.size()); }
+    int OpenKeyCount() const { return openKeys_; }
 
-    long OpenCurrentUserKey(const std::string& path, RegAccess access, RegKey* key) override;
-    long QueryValue(RegKey key, const std::string& name, std::uint32_t* type, char* data,
-                    std::uint32_t* size) override;
-    long SetStringValue(RegKey key, const std::string& name, const std::string& text) override;
-    long CloseKey(RegKey key) override;
+    OpenedKey OpenCurrentUserKey(const std::string& path, RegAccess access) override;
 
 private:
+    class OpenKey;
     struct Key {
         std::map<std::string, Value> Values;  // by upper-cased name
         bool ReadOnly = false;
     };
-    struct Handle {
-        std::string Path;  // upper-cased
-        RegAccess Access;
-    };
 
     std::map<std::string, Key> keys_;  // by upper-cased path
-    std::map<RegKey, Handle> handles_;
-    RegKey nextHandle_ = 0x100;
+    int openKeys_ = 0;
     long failNextDataQuery_ = ErrorSuccess;
 };

@@ -6,12 +6,9 @@
 
 namespace {
 
-// The directory calls: the length copied, or the size needed with its NUL.
-std::uint32_t CopyDirectory(const std::string& directory, char* buffer, std::uint32_t size) {
-    std::uint32_t length = static_cast<std::uint32_t>(directory.size());
-    if (length >= size) return length + 1;
-    std::memcpy(buffer, directory.c_str(), length + 1);
-    return length;
+// The directory calls: the directory when it fits with its NUL.
+std::string FittingDirectory(const std::string& directory, std::uint32_t bufferSize) {
+    return directory.size() < bufferSize ? directory : std::string();
 }
 
 // Small letters of code page 932 that have capitals, as double-byte ranges
@@ -29,12 +26,12 @@ const DoubleByteCase doubleByteCases[] = {
 
 }  // namespace
 
-std::uint32_t FakeSystemInfo::GetWindowsDirectoryA(char* buffer, std::uint32_t size) {
-    return CopyDirectory(WindowsDirectory, buffer, size);
+std::string FakeSystemInfo::GetWindowsDirectoryA(std::uint32_t bufferSize) {
+    return FittingDirectory(WindowsDirectory, bufferSize);
 }
 
-std::uint32_t FakeSystemInfo::GetSystemDirectoryA(char* buffer, std::uint32_t size) {
-    return CopyDirectory(SystemDirectory, buffer, size);
+std::string FakeSystemInfo::GetSystemDirectoryA(std::uint32_t bufferSize) {
+    return FittingDirectory(SystemDirectory, bufferSize);
 }
 
 bool FakeSystemInfo::GetVersionExA(OsVersionInfo* info) {

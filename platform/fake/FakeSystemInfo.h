@@ -14,8 +14,8 @@ public:
     bool VersionFails = false;
     SystemTime Now = {2026, 12, 2, 15, 9, 30, 0, 0};
 
-    std::uint32_t GetWindowsDirectoryA(char* buffer, std::uint32_t size) override;
-    std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
+    std::string GetWindowsDirectoryA(std::uint32_t bufferSize) override;
+    std::string GetSystemDirectoryA(std::uint32_t bufferSize) override;
     bool GetVersionExA(OsVersionInfo* info) override;
     std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) override;
     SystemTime GetSystemTime() override { return Now; }

@@ -109,16 +109,13 @@ std::unique_ptr<ByteSink> Win32FileSystem::CreateForWriting(const std::string& p
     return std::make_unique<Win32Sink>(path);
 }
 
-SearchHandle Win32FileSystem::FindFirstFileA(const std::string& path, FindData* found) {
+std::optional<FindData> Win32FileSystem::FindFirstFileA(const std::string& path) {
     WIN32_FIND_DATAA entry;
     HANDLE search = ::FindFirstFileA(path.c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return NoSearch;
-    found->Attributes = entry.dwFileAttributes;
-    found->FileName = entry.cFileName;
-    return reinterpret_cast<SearchHandle>(search);
+    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+    ::FindClose(search);
+    return FindData{entry.dwFileAttributes, entry.cFileName};
 }
-
-void Win32FileSystem::FindClose(SearchHandle search) { ::FindClose(reinterpret_cast<HANDLE>(search)); }
 
 std::uint32_t Win32FileSystem::GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) {
     return ::GetShortPathNameA(path.c_str(), buffer, size);
@@ -142,4 +139,6 @@ void Win32FileSystem::MoveFileA(const std::string& from, const std::string& to) 
     if (!::MoveFileA(from.c_str(), to.c_str())) ThrowLastError();
 }
 
-bool Win32FileSystem::DeleteFileA(const std::string& path) { return ::DeleteFileA(path.c_str()) != FALSE; }
+int Win32FileSystem::DeleteFileA(const std::string& path) {
+    return ::DeleteFileA(path.c_str()) ? 0 : static_cast<int>(GetLastError());
+}

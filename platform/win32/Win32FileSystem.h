@@ -11,8 +11,7 @@ public:
     void TestWritable(const std::string& path) override;
     void MoveReplacing(const std::string& from, const std::string& to) override;
     void MoveFileA(const std::string& from, const std::string& to) override;
-    bool DeleteFileA(const std::string& path) override;
-    SearchHandle FindFirstFileA(const std::string& path, FindData* found) override;
-    void FindClose(SearchHandle search) override;
+    int DeleteFileA(const std::string& path) override;
+    std::optional<FindData> FindFirstFileA(const std::string& path) override;
     std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
 };

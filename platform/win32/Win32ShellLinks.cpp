@@ -25,58 +25,50 @@ template <typename Interface> struct Held {
     }
 };
 
+// The link object's two interfaces; the file interface is released first.
+class Win32ShellLink : public ShellLink {
+public:
+    std::int32_t Save(const std::string& target, const std::string& workingDirectory,
+                      const std::string& linkPath) override {
+        link.pointer->SetPath(target.c_str());
+        link.pointer->SetWorkingDirectory(workingDirectory.c_str());
+        int length = MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, nullptr, 0);
+        std::vector<wchar_t> wide(static_cast<std::size_t>(length > 0 ? length : 1));
+        MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide.data(), length);
+        return file.pointer->Save(wide.data(), FALSE);
+    }
+
+    Held<IShellLinkA> link;
+    Held<IPersistFile> file;
+};
+
 }  // namespace
 
-Win32ShellLinks::~Win32ShellLinks() { ReleaseLink(); }
-
-bool Win32ShellLinks::SpecialFolderPath(int folder, std::string* path) {
+std::optional<std::string> Win32ShellLinks::StartupFolder() {
     Held<IMalloc> allocator;
-    if (FAILED(SHGetMalloc(&allocator.pointer))) return false;
+    if (FAILED(SHGetMalloc(&allocator.pointer))) return std::nullopt;
     LPITEMIDLIST items = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, folder, &items))) return false;
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_STARTUP, &items))) return std::nullopt;
     char buffer[MAX_PATH + 1] = {};
     bool found = SHGetPathFromIDListA(items, buffer) != FALSE;
     allocator.pointer->Free(items);  // exactly once, on every path that got the list
-    if (found) *path = buffer;
-    return found;
+    if (!found) return std::nullopt;
+    return std::string(buffer);
 }
 
-std::int32_t Win32ShellLinks::CreateLink(bool* interfaceMissing) {
-    *interfaceMissing = false;
-    ReleaseLink();
+CreatedLink Win32ShellLinks::CreateLink() {
+    CreatedLink made;
     Held<IUnknown> object;
-    HRESULT result = CoCreateInstance(ClsidShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IidUnknown,
-                                      reinterpret_cast<void**>(&object.pointer));
-    if (FAILED(result)) return result;
-    result = object.pointer->QueryInterface(IidShellLinkA, reinterpret_cast<void**>(&link_));
-    if (SUCCEEDED(result)) result = object.pointer->QueryInterface(IidPersistFile, reinterpret_cast<void**>(&file_));
-    if (FAILED(result)) {
-        *interfaceMissing = true;
-        ReleaseLink();
-    }
-    return result;
-}
-
-std::int32_t Win32ShellLinks::SaveLink(const std::string& target, const std::string& workingDirectory,
-                               const std::string& linkPath) {
-    link_->SetPath(target.c_str());
-    link_->SetWorkingDirectory(workingDirectory.c_str());
-    int length = MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, nullptr, 0);
-    std::vector<wchar_t> wide(static_cast<std::size_t>(length > 0 ? length : 1));
-    MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide.data(), length);
-    return file_->Save(wide.data(), FALSE);
-}
-
-void Win32ShellLinks::ReleaseLink() {
-    if (file_) file_->Release();
-    if (link_) link_->Release();
-    file_ = nullptr;
-    link_ = nullptr;
-}
-
-int Win32ShellLinks::DeleteLinkFile(const std::string& path) {
-    if (DeleteFileA(path.c_str())) return 0;
-    return static_cast<int>(GetLastError());
+    made.Result = CoCreateInstance(ClsidShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IidUnknown,
+                                   reinterpret_cast<void**>(&object.pointer));
+    if (FAILED(made.Result)) return made;
+    auto link = std::make_unique<Win32ShellLink>();
+    made.Result = object.pointer->QueryInterface(IidShellLinkA, reinterpret_cast<void**>(&link->link.pointer));
+    if (SUCCEEDED(made.Result))
+        made.Result = object.pointer->QueryInterface(IidPersistFile, reinterpret_cast<void**>(&link->file.pointer));
+    if (FAILED(made.Result)) made.InterfaceMissing = true;
+    else made.Link = std::move(link);
+    return made;
 }
 
 std::string Win32ShellLinks::SystemMessage(std::int32_t result) {

@@ -2,15 +2,28 @@
 
 #include <windows.h>
 
+#include <vector>
+
 static_assert(sizeof(OsVersionInfo) == sizeof(OSVERSIONINFOA), "the port's record is the system's");
 static_assert(sizeof(SystemTime) == sizeof(SYSTEMTIME), "the port's time is the system's");
 
-std::uint32_t Win32SystemInfo::GetWindowsDirectoryA(char* buffer, std::uint32_t size) {
-    return ::GetWindowsDirectoryA(buffer, size);
+namespace {
+
+// A directory call into a buffer of that size; empty when it did not fit.
+std::string Directory(UINT(WINAPI* get)(LPSTR, UINT), std::uint32_t bufferSize) {
+    std::vector<char> buffer(bufferSize + 1, '\0');
+    UINT length = get(buffer.data(), bufferSize);
+    return length > 0 && length < bufferSize ? std::string(buffer.data(), length) : std::string();
 }
 
-std::uint32_t Win32SystemInfo::GetSystemDirectoryA(char* buffer, std::uint32_t size) {
-    return ::GetSystemDirectoryA(buffer, size);
+}  // namespace
+
+std::string Win32SystemInfo::GetWindowsDirectoryA(std::uint32_t bufferSize) {
+    return Directory(::GetWindowsDirectoryA, bufferSize);
+}
+
+std::string Win32SystemInfo::GetSystemDirectoryA(std::uint32_t bufferSize) {
+    return Directory(::GetSystemDirectoryA, bufferSize);
 }
 
 bool Win32SystemInfo::GetVersionExA(OsVersionInfo* info) {

@@ -5,8 +5,8 @@
 
 class Win32SystemInfo : public SystemInfo {
 public:
-    std::uint32_t GetWindowsDirectoryA(char* buffer, std::uint32_t size) override;
-    std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
+    std::string GetWindowsDirectoryA(std::uint32_t bufferSize) override;
+    std::string GetSystemDirectoryA(std::uint32_t bufferSize) override;
     bool GetVersionExA(OsVersionInfo* info) override;
     std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) override;
     SystemTime GetSystemTime() override;

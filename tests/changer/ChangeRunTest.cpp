@@ -140,7 +140,7 @@ TEST_F(ChangeRunTest, ANameThatLeadsOutOfItsFolderIsNoCandidate) {
         fake.Files.AddFile(file, "");
     Settings({{{"sub\\x.wav"}, {"sub\\y.wav"}, {"deeper\\x.scr"}, {"SYSTEM32\\x.bmp"}}});
     EXPECT_EQ(Run(), 0);
-    for (const std::string& key : {StartKey, ExitKey}) EXPECT_EQ(Text(key, ""), "<none>") << key;
+    for (const char* key : {StartKey, ExitKey}) EXPECT_EQ(Text(key, ""), "<none>") << key;
     EXPECT_EQ(Text(DesktopKey, "SCRNSAVE.EXE"), "<none>");
     EXPECT_EQ(Text(DesktopKey, "Wallpaper"), "<none>");
 }

@@ -183,7 +183,6 @@ TEST_F(DesktopStoreTest, LongPath) {
     fake.Files.AddFile("C:\\Work\\Here.scr", "");
     fake.Files.SetCurrentFolder("C:\\Work");
     for (const LongCase& row : longCases) EXPECT_EQ(store.GetLongPath(row.path), row.expected) << row.why;
-    EXPECT_EQ(fake.Files.OpenSearchCount(), 0) << "every search is closed";
 }
 
 TEST_F(DesktopStoreTest, LongPathOfTheIniDefaultNeverBeginsWithADrive) {

@@ -9,11 +9,9 @@
 #include "platform/fake/FakeProfileFile.h"
 #include "platform/fake/FakeRegistry.h"
 #include "platform/fake/FakeSystemInfo.h"
+#include "support/RegistryKeys.h"
 
-// Where the changer keeps what it changes.
-inline const std::string StartKey = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
-inline const std::string ExitKey = "AppEvents\\Schemes\\Apps\\.Default\\SystemExit\\.Current";
-inline const std::string DesktopKey = "Control Panel\\desktop";
+// SYSTEM.INI of the fake Windows folder.
 inline const std::string SystemIni = "C:\\WINDOWS\\SYSTEM.INI";
 
 struct FakePlatform {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../unit/SettingsExample.h"
+#include "support/SettingsExample.h"
 #include "FakePlatform.h"
 #include "changer/LoadSettings.h"
 #include "base/IoError.h"

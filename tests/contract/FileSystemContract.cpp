@@ -52,43 +52,43 @@ const ExistsCase existsCases[] = {
 };
 
 TEST_P(FileSystemContract, FileExists) {
-    bench->MakeFile(At("present.dat"), "x");
-    bench->MakeFile(At("Mixed Case.Dat"), "x");
-    bench->MakeFile(At("\x83\x5C.dat"), "x");
-    bench->MakeFolder(At("folder"));
-    bench->MakeFile(At("folder\\inner.dat"), "x");
-    bench->MakeFile(At("old.dat"), "x", {1979, 12, 31, 23, 59, 58});
-    bench->MakeFile(At("first.dat"), "x", {1980, 1, 1, 0, 0, 0});
-    bench->MakeFile(At("last.dat"), "x", {2107, 12, 31, 23, 59, 58});
-    bench->MakeFile(At("late.dat"), "x", {2108, 1, 1, 0, 0, 0});
+    fixture->MakeFile(At("present.dat"), "x");
+    fixture->MakeFile(At("Mixed Case.Dat"), "x");
+    fixture->MakeFile(At("\x83\x5C.dat"), "x");
+    fixture->MakeFolder(At("folder"));
+    fixture->MakeFile(At("folder\\inner.dat"), "x");
+    fixture->MakeFile(At("old.dat"), "x", {1979, 12, 31, 23, 59, 58});
+    fixture->MakeFile(At("first.dat"), "x", {1980, 1, 1, 0, 0, 0});
+    fixture->MakeFile(At("last.dat"), "x", {2107, 12, 31, 23, 59, 58});
+    fixture->MakeFile(At("late.dat"), "x", {2108, 1, 1, 0, 0, 0});
 
     for (std::size_t i = 0; i < std::size(existsCases); ++i) {
         const ExistsCase& row = existsCases[i];
-        EXPECT_EQ(bench->Files().FileExists(At(row.path)), row.exists) << "row " << i << ": " << row.why;
+        EXPECT_EQ(fixture->Files().FileExists(At(row.path)), row.exists) << "row " << i << ": " << row.why;
     }
-    EXPECT_FALSE(bench->Files().FileExists("")) << "an empty path";
+    EXPECT_FALSE(fixture->Files().FileExists("")) << "an empty path";
 }
 
 TEST_P(FileSystemContract, ReadsAFileByteForByte) {
     std::string content("line\r\n\0\x1A\xFF\x83\x5C", 12);
     content += std::string(100000, 'z');
-    bench->MakeFile(At("data.bin"), content);
-    auto file = bench->Files().OpenForReading(At("DATA.BIN"));
+    fixture->MakeFile(At("data.bin"), content);
+    auto file = fixture->Files().OpenForReading(At("DATA.BIN"));
     EXPECT_EQ(ReadAll(*file), content);
     EXPECT_EQ(ReadAll(*file), "") << "the end stays the end";
 }
 
 TEST_P(FileSystemContract, OpeningForReadingFailsWithTheSystemsCode) {
-    bench->MakeFolder(At("folder"));
-    FileSystem& files = bench->Files();
+    fixture->MakeFolder(At("folder"));
+    FileSystem& files = fixture->Files();
     EXPECT_EQ(ErrorOf([&] { files.OpenForReading(At("missing.dat")); }), 2) << "no such file";
     EXPECT_EQ(ErrorOf([&] { files.OpenForReading(At("nowhere\\a.dat")); }), 3) << "no such folder";
     EXPECT_EQ(ErrorOf([&] { files.OpenForReading(At("folder")); }), 5) << "a folder";
 }
 
 TEST_P(FileSystemContract, ReadersShareAndShutOutWriters) {
-    bench->MakeFile(At("shared.dat"), "old");
-    FileSystem& files = bench->Files();
+    fixture->MakeFile(At("shared.dat"), "old");
+    FileSystem& files = fixture->Files();
     {
         auto first = files.OpenForReading(At("shared.dat"));
         auto second = files.OpenForReading(At("shared.dat"));
@@ -99,7 +99,7 @@ TEST_P(FileSystemContract, ReadersShareAndShutOutWriters) {
 }
 
 TEST_P(FileSystemContract, AWriterShutsOutReadersAndWriters) {
-    FileSystem& files = bench->Files();
+    FileSystem& files = fixture->Files();
     auto writer = files.CreateForWriting(At("new.dat"));
     writer->Write("abc");
     EXPECT_EQ(ErrorOf([&] { files.OpenForReading(At("new.dat")); }), 32);
@@ -109,8 +109,8 @@ TEST_P(FileSystemContract, AWriterShutsOutReadersAndWriters) {
 }
 
 TEST_P(FileSystemContract, WritingReplacesTheWholeFile) {
-    bench->MakeFile(At("settings.dat"), std::string(10000, 'o'));
-    FileSystem& files = bench->Files();
+    fixture->MakeFile(At("settings.dat"), std::string(10000, 'o'));
+    FileSystem& files = fixture->Files();
     auto writer = files.CreateForWriting(At("SETTINGS.DAT"));
     writer->Write("new");
     writer->Write(std::string("\0\r\n", 3));
@@ -119,16 +119,16 @@ TEST_P(FileSystemContract, WritingReplacesTheWholeFile) {
 }
 
 TEST_P(FileSystemContract, CreatingFailsWithTheSystemsCode) {
-    bench->MakeFolder(At("folder"));
-    FileSystem& files = bench->Files();
+    fixture->MakeFolder(At("folder"));
+    FileSystem& files = fixture->Files();
     EXPECT_EQ(ErrorOf([&] { files.CreateForWriting(At("nowhere\\a.dat")); }), 3) << "no such folder";
     EXPECT_EQ(ErrorOf([&] { files.CreateForWriting(At("folder")); }), 5) << "a folder";
 }
 
 TEST_P(FileSystemContract, TestWritableChangesNothing) {
-    bench->MakeFile(At("settings.dat"), "old");
-    bench->MakeFolder(At("folder"));
-    FileSystem& files = bench->Files();
+    fixture->MakeFile(At("settings.dat"), "old");
+    fixture->MakeFolder(At("folder"));
+    FileSystem& files = fixture->Files();
     EXPECT_EQ(ErrorOf([&] { files.TestWritable(At("settings.dat")); }), 0);
     EXPECT_EQ(ErrorOf([&] { files.TestWritable(At("missing.dat")); }), 0) << "no file is no error";
     EXPECT_FALSE(files.FileExists(At("missing.dat"))) << "and makes none";
@@ -141,14 +141,14 @@ TEST_P(FileSystemContract, TestWritableChangesNothing) {
 }
 
 TEST_P(FileSystemContract, MoveReplacingPutsOneFileInTheOthersPlace) {
-    bench->MakeFile(At("new.tmp"), "new");
-    bench->MakeFile(At("settings.dat"), "old and longer");
-    FileSystem& files = bench->Files();
+    fixture->MakeFile(At("new.tmp"), "new");
+    fixture->MakeFile(At("settings.dat"), "old and longer");
+    FileSystem& files = fixture->Files();
     files.MoveReplacing(At("new.tmp"), At("settings.dat"));
     EXPECT_EQ(ReadAll(*files.OpenForReading(At("settings.dat"))), "new");
     EXPECT_FALSE(files.FileExists(At("new.tmp")));
 
-    bench->MakeFile(At("first.tmp"), "first");
+    fixture->MakeFile(At("first.tmp"), "first");
     files.MoveReplacing(At("first.tmp"), At("fresh.dat"));
     EXPECT_EQ(ReadAll(*files.OpenForReading(At("fresh.dat"))), "first") << "no file to replace";
     EXPECT_NE(ErrorOf([&] { files.MoveReplacing(At("gone.tmp"), At("fresh.dat")); }), 0);
@@ -156,9 +156,9 @@ TEST_P(FileSystemContract, MoveReplacingPutsOneFileInTheOthersPlace) {
 }
 
 TEST_P(FileSystemContract, MoveFileRenamesButNeverReplaces) {
-    bench->MakeFile(At("old.dat"), "old");
-    bench->MakeFile(At("new.tmp"), "new");
-    FileSystem& files = bench->Files();
+    fixture->MakeFile(At("old.dat"), "old");
+    fixture->MakeFile(At("new.tmp"), "new");
+    FileSystem& files = fixture->Files();
     files.MoveFileA(At("old.dat"), At("old.bak"));
     EXPECT_EQ(ReadAll(*files.OpenForReading(At("old.bak"))), "old");
     EXPECT_FALSE(files.FileExists(At("old.dat")));
@@ -169,7 +169,7 @@ TEST_P(FileSystemContract, MoveFileRenamesButNeverReplaces) {
 }
 
 TEST_P(FileSystemContract, AFlushedFileReadsBackWhole) {
-    FileSystem& files = bench->Files();
+    FileSystem& files = fixture->Files();
     auto file = files.CreateForWriting(At("flushed.dat"));
     file->Write("written ");
     file->Flush();
@@ -179,17 +179,43 @@ TEST_P(FileSystemContract, AFlushedFileReadsBackWhole) {
     EXPECT_EQ(ReadAll(*files.OpenForReading(At("flushed.dat"))), "written and more");
 }
 
-TEST_P(FileSystemContract, DeleteFile) {
-    bench->MakeFile(At("doomed.dat"), "x");
-    FileSystem& files = bench->Files();
-    EXPECT_TRUE(files.DeleteFileA(At("doomed.dat")));
-    EXPECT_FALSE(files.FileExists(At("doomed.dat")));
-    EXPECT_FALSE(files.DeleteFileA(At("doomed.dat"))) << "nothing left to delete";
+// What stands at the path before a delete.
+enum class Before { Nothing, File, Folder, FileHeldOpen, NoParentFolder };
+
+struct DeleteCase {
+    Before before;
+    int code;         // DeleteFileA's answer
+    bool entryAfter;  // something still stands at the path
+    const char* why;
+};
+
+const DeleteCase deleteCases[] = {
+    {Before::File, 0, false, "a file is deleted"},
+    {Before::Nothing, 2, false, "nothing to delete"},
+    {Before::NoParentFolder, 3, false, "its folder is missing"},
+    {Before::Folder, 5, true, "a folder is no file: access denied, the folder stays"},
+    {Before::FileHeldOpen, 32, true, "a reader holds it: sharing violation"},
+};
+
+TEST_P(FileSystemContract, DeleteReportsTheSystemsCode) {
+    for (std::size_t row = 0; row < std::size(deleteCases); ++row) {
+        const DeleteCase& c = deleteCases[row];
+        auto disk = GetParam()();  // a fresh folder for each row
+        std::string path = disk->Folder() + (c.before == Before::NoParentFolder ? "missing\\" : "") + "doomed.lnk";
+        if (c.before == Before::Folder) disk->MakeFolder(path);
+        if (c.before == Before::File || c.before == Before::FileHeldOpen) disk->MakeFile(path, "old");
+        std::unique_ptr<ByteSource> reader;
+        if (c.before == Before::FileHeldOpen) reader = disk->Files().OpenForReading(path);
+        int code = disk->Files().DeleteFileA(path);
+        reader.reset();
+        EXPECT_EQ(code, c.code) << "row " << row << ": " << c.why;
+        EXPECT_EQ(disk->Files().FindFirstFileA(path).has_value(), c.entryAfter) << "row " << row << ": " << c.why;
+    }
 }
 
 // The settings file end to end through the port: written, found, read back.
 TEST_P(FileSystemContract, SettingsFileRoundTrip) {
-    FileSystem& files = bench->Files();
+    FileSystem& files = fixture->Files();
     const std::string path = At("Shufflo.dat");
     CandidateLists lists = {{{"chime.wav"}, {"gong.wav", "\x83\x5C.wav"}, {}, {"\x97\x5b\x8f\xc4\x82\xaf.bmp"}}};
     WriteSettings(*files.CreateForWriting(path), "D:\\SOUNDS", lists);
@@ -230,23 +256,17 @@ const FindCase findCases[] = {
 };
 
 std::string Found(FileSystem& files, const std::string& path, bool* folder) {
-    FindData data;
-    data.FileName = "sentinel";
-    SearchHandle search = files.FindFirstFileA(path, &data);
-    if (search == NoSearch) {
-        EXPECT_EQ(data.FileName, "sentinel") << "a failed search leaves the record alone";
-        return "<none>";
-    }
-    files.FindClose(search);
-    *folder = (data.Attributes & FileAttributeDirectory) != 0;
-    return data.FileName;
+    std::optional<FindData> data = files.FindFirstFileA(path);
+    if (!data) return "<none>";
+    *folder = (data->Attributes & FileAttributeDirectory) != 0;
+    return data->FileName;
 }
 
 TEST_P(FileSystemContract, FindFirstFile) {
-    bench->MakeFile(At("present.dat"), "x");
-    bench->MakeFolder(At("Long Folder Name"));
-    bench->MakeFile(At("Long Folder Name\\Inner File.scr"), "x");
-    FileSystem& files = bench->Files();
+    fixture->MakeFile(At("present.dat"), "x");
+    fixture->MakeFolder(At("Long Folder Name"));
+    fixture->MakeFile(At("Long Folder Name\\Inner File.scr"), "x");
+    FileSystem& files = fixture->Files();
     for (std::size_t i = 0; i < std::size(findCases); ++i) {
         const FindCase& row = findCases[i];
         bool folder = false;
@@ -271,12 +291,12 @@ std::string ShortPathOf(FileSystem& files, const std::string& path) {
 // Short names differ from system to system; what holds everywhere is their
 // form and that they lead back to the same entries.
 TEST_P(FileSystemContract, GetShortPathName) {
-    bench->MakeFolder(At("Long Folder Name"));
-    bench->MakeFile(At("Long Folder Name\\Flying Windows.scr"), "x");
-    bench->MakeFile(At("SHORT.SCR"), "x");
-    FileSystem& files = bench->Files();
+    fixture->MakeFolder(At("Long Folder Name"));
+    fixture->MakeFile(At("Long Folder Name\\Flying Windows.scr"), "x");
+    fixture->MakeFile(At("SHORT.SCR"), "x");
+    FileSystem& files = fixture->Files();
 
-    std::string folder = ShortPathOf(files, bench->Folder());
+    std::string folder = ShortPathOf(files, fixture->Folder());
     EXPECT_EQ(ShortPathOf(files, At("SHORT.SCR")), folder + "SHORT.SCR") << "an 8.3 name stays";
 
     std::string shortPath = ShortPathOf(files, At("Long Folder Name\\Flying Windows.scr"));

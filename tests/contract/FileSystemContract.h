@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "FileSystemBench.h"
+#include "FileSystemFixture.h"
 
 // One suite of cases for every implementation of the file system port.
-class FileSystemContract : public testing::TestWithParam<FileSystemBenchFactory> {
+class FileSystemContract : public testing::TestWithParam<FileSystemFixtureFactory> {
 protected:
-    void SetUp() override { bench = GetParam()(); }
+    void SetUp() override { fixture = GetParam()(); }
 
-    std::string At(const std::string& name) { return bench->Folder() + name; }
+    std::string At(const std::string& name) { return fixture->Folder() + name; }
 
-    std::unique_ptr<FileSystemBench> bench;
+    std::unique_ptr<FileSystemFixture> fixture;
 };

@@ -44,19 +44,19 @@ std::string Read(ProfileFile& profile, const std::string& file) {
 }
 
 TEST_P(ProfileContract, GetString) {
-    FileSystemBench& files = bench->Files();
+    FileSystemFixture& files = fixture->Files();
     for (std::size_t i = 0; i < std::size(readCases); ++i) {
         const ReadCase& row = readCases[i];
         // A file of its own per case: the system may cache what it read of a file.
         std::string file = files.Folder() + "read" + std::to_string(i) + ".ini";
         if (row.content != NoFile) files.MakeFile(file, row.content);
-        EXPECT_EQ(Read(bench->Profile(), file), row.expected) << "row " << i << ": " << row.why;
+        EXPECT_EQ(Read(fixture->Profile(), file), row.expected) << "row " << i << ": " << row.why;
     }
 }
 
 TEST_P(ProfileContract, WriteStringCreatesAddsAndReplaces) {
-    ProfileFile& profile = bench->Profile();
-    FileSystemBench& files = bench->Files();
+    ProfileFile& profile = fixture->Profile();
+    FileSystemFixture& files = fixture->Files();
 
     std::string created = files.Folder() + "created.ini";
     EXPECT_TRUE(profile.WriteString("boot", "SCRNSAVE.EXE", "C:\\\x83\x5C~1.SCR", created));
@@ -79,8 +79,8 @@ TEST_P(ProfileContract, WriteStringCreatesAddsAndReplaces) {
 }
 
 TEST_P(ProfileContract, WriteStringFailsWhereNoFileCanBe) {
-    std::string nowhere = bench->Files().Folder() + "missing folder\\system.ini";
-    EXPECT_FALSE(bench->Profile().WriteString("boot", "SCRNSAVE.EXE", "a.scr", nowhere));
+    std::string nowhere = fixture->Files().Folder() + "missing folder\\system.ini";
+    EXPECT_FALSE(fixture->Profile().WriteString("boot", "SCRNSAVE.EXE", "a.scr", nowhere));
 }
 
 }  // namespace

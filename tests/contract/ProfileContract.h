@@ -4,22 +4,22 @@
 
 #include <memory>
 
-#include "FileSystemBench.h"
+#include "FileSystemFixture.h"
 #include "platform/ProfileFile.h"
 
 // What the profile contract needs: the port, and files to work on.
-class ProfileBench {
+class ProfileFixture {
 public:
-    virtual ~ProfileBench() = default;
+    virtual ~ProfileFixture() = default;
     virtual ProfileFile& Profile() = 0;
-    virtual FileSystemBench& Files() = 0;
+    virtual FileSystemFixture& Files() = 0;
 };
 
-using ProfileBenchFactory = std::unique_ptr<ProfileBench> (*)();
+using ProfileFixtureFactory = std::unique_ptr<ProfileFixture> (*)();
 
-class ProfileContract : public testing::TestWithParam<ProfileBenchFactory> {
+class ProfileContract : public testing::TestWithParam<ProfileFixtureFactory> {
 protected:
-    void SetUp() override { bench = GetParam()(); }
+    void SetUp() override { fixture = GetParam()(); }
 
-    std::unique_ptr<ProfileBench> bench;
+    std::unique_ptr<ProfileFixture> fixture;
 };

@@ -11,9 +11,9 @@
 
 // What the registry contract needs of an implementation: the port and a way
 // to lay out and inspect keys below a root key of the case's own.
-class RegistryBench {
+class RegistryFixture {
 public:
-    virtual ~RegistryBench() = default;
+    virtual ~RegistryFixture() = default;
     virtual Registry& Reg() = 0;
     // The case's root key below HKEY_CURRENT_USER; it exists and is empty.
     virtual std::string Root() = 0;
@@ -24,12 +24,12 @@ public:
     virtual std::optional<FakeRegistry::Value> GetValue(const std::string& path, const std::string& name) = 0;
 };
 
-using RegistryBenchFactory = std::unique_ptr<RegistryBench> (*)();
+using RegistryFixtureFactory = std::unique_ptr<RegistryFixture> (*)();
 
-class RegistryContract : public testing::TestWithParam<RegistryBenchFactory> {
+class RegistryContract : public testing::TestWithParam<RegistryFixtureFactory> {
 protected:
-    void SetUp() override { bench = GetParam()(); }
-    std::string At(const std::string& path) { return bench->Root() + "\\" + path; }
+    void SetUp() override { fixture = GetParam()(); }
+    std::string At(const std::string& path) { return fixture->Root() + "\\" + path; }
 
-    std::unique_ptr<RegistryBench> bench;
+    std::unique_ptr<RegistryFixture> fixture;
 };

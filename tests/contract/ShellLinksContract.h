@@ -4,19 +4,19 @@
 
 #include <memory>
 
-#include "FileSystemBench.h"
+#include "FileSystemFixture.h"
 #include "platform/ShellLinks.h"
 
 // What the shortcut contract needs: the port, and files to work on.
-class ShellLinksBench {
+class ShellLinksFixture {
 public:
-    virtual ~ShellLinksBench() = default;
+    virtual ~ShellLinksFixture() = default;
     virtual ShellLinks& Links() = 0;
-    virtual FileSystemBench& Files() = 0;
+    virtual FileSystemFixture& Files() = 0;
 };
 
-using ShellLinksBenchFactory = std::unique_ptr<ShellLinksBench> (*)();
+using ShellLinksFixtureFactory = std::unique_ptr<ShellLinksFixture> (*)();
 
 // One suite of cases for every implementation of the shortcut port; each
-// row makes a bench of its own.
-class ShellLinksContract : public testing::TestWithParam<ShellLinksBenchFactory> {};
+// row makes a fixture of its own.
+class ShellLinksContract : public testing::TestWithParam<ShellLinksFixtureFactory> {};

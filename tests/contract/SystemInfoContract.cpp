@@ -8,17 +8,16 @@ namespace {
 TEST_P(SystemInfoContract, Directories) {
     SystemInfo& system = *info;
     for (auto get : {&SystemInfo::GetWindowsDirectoryA, &SystemInfo::GetSystemDirectoryA}) {
-        char buffer[260];
-        std::memset(buffer, '#', sizeof buffer);
-        std::uint32_t length = (system.*get)(buffer, sizeof buffer);
-        ASSERT_GT(length, 3u);
-        ASSERT_LT(length, sizeof buffer);
-        EXPECT_EQ(std::strlen(buffer), length);
-        EXPECT_EQ(std::string(buffer + 1, 2), ":\\") << buffer;
-        EXPECT_NE(buffer[length - 1], '\\') << "no separator at the end";
+        std::string directory = (system.*get)(260);
+        ASSERT_GT(directory.size(), 3u);
+        EXPECT_EQ(directory.find('\0'), std::string::npos) << "the text alone, not the buffer";
+        EXPECT_EQ(directory.substr(1, 2), ":\\") << directory;
+        EXPECT_NE(directory.back(), '\\') << "no separator at the end";
 
-        char tiny[2] = {'#', '#'};
-        EXPECT_EQ((system.*get)(tiny, sizeof tiny), length + 1) << "the size it needs, NUL included";
+        const auto size = static_cast<std::uint32_t>(directory.size());
+        EXPECT_EQ((system.*get)(size + 1), directory) << "just room for it and its NUL";
+        EXPECT_EQ((system.*get)(size), "") << "no room for the NUL: nothing";
+        EXPECT_EQ((system.*get)(2), "");
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EditorBench.h"
+#include "EditorFixture.h"
 #include "common/SettingsWriter.h"
 
 namespace {
@@ -14,20 +14,20 @@ protected:
     void SetUp() override {
         for (const char* file : {"D:\\SOUNDS\\chime.wav", "D:\\SOUNDS\\gong.wav", "E:\\OTHER\\ding.wav",
                                  "C:\\WINDOWS\\SYSTEM32\\Mystify.scr", "C:\\WINDOWS\\forest.bmp", "C:\\WINDOWS\\lake.bmp"})
-            bench.Files.AddFile(file, "");
-        bench.Files.AddFile("C:\\Shufflo\\Shufflo.dat",
+            fixture.Files.AddFile(file, "");
+        fixture.Files.AddFile("C:\\Shufflo\\Shufflo.dat",
                             FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {"gong.wav"}, {"Mystify.scr"}, {"forest.bmp"}}}));
-        bench.Start();
+        fixture.Start();
     }
 
-    EditorBench bench;
-    TfmMain& main() { return *bench.Main; }
+    EditorFixture fixture;
+    TfmMain& main() { return *fixture.Main; }
 };
 
 TEST_F(Commands, PlayPlaysTheSelectedSoundOfTheCallersList) {
     main().btPlay1->Click();
     main().ListBox2->DblClick();
-    EXPECT_EQ(bench.Desktop.Played, (std::vector<std::string>{"D:\\SOUNDS\\chime.wav", "D:\\SOUNDS\\gong.wav"}));
+    EXPECT_EQ(fixture.Desktop.Played, (std::vector<std::string>{"D:\\SOUNDS\\chime.wav", "D:\\SOUNDS\\gong.wav"}));
 }
 
 TEST_F(Commands, PlayAndShowWithoutASelectionDoNothing) {
@@ -38,90 +38,90 @@ TEST_F(Commands, PlayAndShowWithoutASelectionDoNothing) {
     main().ListBox1->DblClick();
     main().btPlay3->Click();
     main().btPlay4->Click();
-    EXPECT_TRUE(bench.Desktop.Played.empty());
-    EXPECT_TRUE(bench.Desktop.Opened.empty());
-    EXPECT_TRUE(bench.Ui.Modals.empty());
-    EXPECT_TRUE(bench.Ui.Dialogs.empty());
+    EXPECT_TRUE(fixture.Desktop.Played.empty());
+    EXPECT_TRUE(fixture.Desktop.Opened.empty());
+    EXPECT_TRUE(fixture.Ui.Modals.empty());
+    EXPECT_TRUE(fixture.Ui.Dialogs.empty());
 }
 
 TEST_F(Commands, AMissingFileStopsPlayAndShowAfterTheNotFoundBox) {
-    bench.Files.DeleteFileA("D:\\SOUNDS\\chime.wav");
-    bench.Files.DeleteFileA("C:\\WINDOWS\\forest.bmp");
+    fixture.Files.DeleteFileA("D:\\SOUNDS\\chime.wav");
+    fixture.Files.DeleteFileA("C:\\WINDOWS\\forest.bmp");
     main().btPlay1->Click();
     main().btPlay4->Click();
-    ASSERT_EQ(bench.Ui.Dialogs.size(), 2u);
-    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "下記のファイルが見つかりません。\r【D:\\SOUNDS\\chime.wav】");
-    EXPECT_TRUE(bench.Desktop.Played.empty());
-    EXPECT_TRUE(bench.Ui.Modals.empty());
+    ASSERT_EQ(fixture.Ui.Dialogs.size(), 2u);
+    EXPECT_EQ(fixture.Ui.Dialogs[0].Text, "下記のファイルが見つかりません。\r【D:\\SOUNDS\\chime.wav】");
+    EXPECT_TRUE(fixture.Desktop.Played.empty());
+    EXPECT_TRUE(fixture.Ui.Modals.empty());
 }
 
 // Names that lead out of their folder to files that are there: each is
 // reported as not found, and neither played nor handed to the shell.
 TEST(EditorNames, ANameThatLeadsOutOfItsFolderIsRefused) {
-    EditorBench bench;
+    EditorFixture fixture;
     for (const char* file : {"D:\\SOUNDS\\sub\\x.wav", "C:\\WINDOWS\\SYSTEM32\\deeper\\x.scr",
                              "C:\\WINDOWS\\SYSTEM32\\x.bmp"})
-        bench.Files.AddFile(file, "");
-    bench.Files.AddFile("C:\\Shufflo\\Shufflo.dat",
+        fixture.Files.AddFile(file, "");
+    fixture.Files.AddFile("C:\\Shufflo\\Shufflo.dat",
                         FormatSettings("D:\\SOUNDS", {{{"sub\\x.wav"}, {}, {"deeper\\x.scr"}, {"SYSTEM32\\x.bmp"}}}));
-    bench.Start();
+    fixture.Start();
     const std::vector<std::string> notFound = {
         "下記のファイルが見つかりません。\r【D:\\SOUNDS\\sub\\x.wav】",
         "下記のファイルが見つかりません。\r【C:\\WINDOWS\\SYSTEM32\\deeper\\x.scr】",
         "下記のファイルが見つかりません。\r【C:\\WINDOWS\\SYSTEM32\\x.bmp】",
     };
-    ASSERT_EQ(bench.Ui.Dialogs.size(), 3u) << "one box each while loading";
-    for (std::size_t i = 0; i < notFound.size(); ++i) EXPECT_EQ(bench.Ui.Dialogs[i].Text, notFound[i]);
-    bench.Main->btPlay1->Click();
-    bench.Main->btPlay3->Click();
-    bench.Main->btPlay4->Click();
-    ASSERT_EQ(bench.Ui.Dialogs.size(), 6u);
-    for (std::size_t i = 0; i < notFound.size(); ++i) EXPECT_EQ(bench.Ui.Dialogs[3 + i].Text, notFound[i]);
-    EXPECT_TRUE(bench.Desktop.Played.empty());
-    EXPECT_TRUE(bench.Desktop.Opened.empty());
-    EXPECT_TRUE(bench.Ui.Modals.empty()) << "no preview";
+    ASSERT_EQ(fixture.Ui.Dialogs.size(), 3u) << "one box each while loading";
+    for (std::size_t i = 0; i < notFound.size(); ++i) EXPECT_EQ(fixture.Ui.Dialogs[i].Text, notFound[i]);
+    fixture.Main->btPlay1->Click();
+    fixture.Main->btPlay3->Click();
+    fixture.Main->btPlay4->Click();
+    ASSERT_EQ(fixture.Ui.Dialogs.size(), 6u);
+    for (std::size_t i = 0; i < notFound.size(); ++i) EXPECT_EQ(fixture.Ui.Dialogs[3 + i].Text, notFound[i]);
+    EXPECT_TRUE(fixture.Desktop.Played.empty());
+    EXPECT_TRUE(fixture.Desktop.Opened.empty());
+    EXPECT_TRUE(fixture.Ui.Modals.empty()) << "no preview";
 }
 
 TEST_F(Commands, ShowAScreenSaverHandsTheWholePathToTheShell) {
     main().btPlay3->Click();
-    EXPECT_EQ(bench.Desktop.Opened, std::vector<std::string>{"C:\\WINDOWS\\SYSTEM32\\Mystify.scr"});
+    EXPECT_EQ(fixture.Desktop.Opened, std::vector<std::string>{"C:\\WINDOWS\\SYSTEM32\\Mystify.scr"});
 
     std::string longName = std::string(300, 's') + ".scr";
-    bench.Files.AddFile("C:\\WINDOWS\\SYSTEM32\\" + longName, "");
+    fixture.Files.AddFile("C:\\WINDOWS\\SYSTEM32\\" + longName, "");
     main().ListBox3->Add(longName);
     main().ListBox3->SetItemIndex(1);
     main().ListBox3->DblClick();
-    ASSERT_EQ(bench.Desktop.Opened.size(), 2u);
-    EXPECT_EQ(bench.Desktop.Opened[1], "C:\\WINDOWS\\SYSTEM32\\" + longName) << "not cut at 255";
+    ASSERT_EQ(fixture.Desktop.Opened.size(), 2u);
+    EXPECT_EQ(fixture.Desktop.Opened[1], "C:\\WINDOWS\\SYSTEM32\\" + longName) << "not cut at 255";
 }
 
 TEST_F(Commands, ShowAWallpaperInThePreviewWindow) {
-    bench.Ui.Pictures["C:\\WINDOWS\\forest.bmp"] = {640, 480};
+    fixture.Ui.Pictures["C:\\WINDOWS\\forest.bmp"] = {640, 480};
     main().btPlay4->Click();
-    ASSERT_EQ(bench.Ui.Modals.size(), 1u);
-    EXPECT_EQ(bench.Ui.Modals[0].Name, "fmDisp");
-    EXPECT_EQ(bench.Ui.Modals[0].Caption, "画像サイズ [640×480]");
-    ASSERT_TRUE(bench.Ui.Modals[0].Outer);
-    EXPECT_EQ(bench.Ui.Modals[0].Outer->Width, 480);
-    EXPECT_EQ(bench.Ui.Modals[0].Outer->Height, 360);
-    EXPECT_EQ(bench.Ui.Modals[0].Outer->Left, (1024 - 480) / 2);
-    EXPECT_EQ(bench.Ui.Modals[0].Outer->Top, (768 - 360) / 2);
+    ASSERT_EQ(fixture.Ui.Modals.size(), 1u);
+    EXPECT_EQ(fixture.Ui.Modals[0].Name, "fmDisp");
+    EXPECT_EQ(fixture.Ui.Modals[0].Caption, "画像サイズ [640×480]");
+    ASSERT_TRUE(fixture.Ui.Modals[0].Outer);
+    EXPECT_EQ(fixture.Ui.Modals[0].Outer->Width, 480);
+    EXPECT_EQ(fixture.Ui.Modals[0].Outer->Height, 360);
+    EXPECT_EQ(fixture.Ui.Modals[0].Outer->Left, (1024 - 480) / 2);
+    EXPECT_EQ(fixture.Ui.Modals[0].Outer->Top, (768 - 360) / 2);
 }
 
 TEST_F(Commands, AFileThatIsNoBitmapIsReportedAndNoWindowOpens) {
     main().btPlay4->Click();  // forest.bmp exists but holds no picture
-    EXPECT_TRUE(bench.Ui.Modals.empty());
-    ASSERT_EQ(bench.Ui.ExceptionBoxes.size(), 1u);
-    EXPECT_EQ(bench.Ui.ExceptionBoxes[0], "ﾋﾞｯﾄﾏｯﾌﾟ ｲﾒｰｼﾞが不正です.");
+    EXPECT_TRUE(fixture.Ui.Modals.empty());
+    ASSERT_EQ(fixture.Ui.ExceptionBoxes.size(), 1u);
+    EXPECT_EQ(fixture.Ui.ExceptionBoxes[0], "ﾋﾞｯﾄﾏｯﾌﾟ ｲﾒｰｼﾞが不正です.");
 }
 
 TEST_F(Commands, RemoveAsksFirst) {
-    bench.Ui.Answers = {ModalResult::Cancel};
+    fixture.Ui.Answers = {ModalResult::Cancel};
     main().btDel4->Click();
-    ASSERT_EQ(bench.Ui.Dialogs.size(), 1u);
-    EXPECT_EQ(bench.Ui.Dialogs[0].Caption, "警告");
-    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "\"forest.bmp\"を除外しても良いですか？");
-    EXPECT_EQ(bench.Ui.Dialogs[0].Buttons, DialogButtons::OkCancel);
+    ASSERT_EQ(fixture.Ui.Dialogs.size(), 1u);
+    EXPECT_EQ(fixture.Ui.Dialogs[0].Caption, "警告");
+    EXPECT_EQ(fixture.Ui.Dialogs[0].Text, "\"forest.bmp\"を除外しても良いですか？");
+    EXPECT_EQ(fixture.Ui.Dialogs[0].Buttons, DialogButtons::OkCancel);
     EXPECT_EQ(Items(*main().ListBox4), std::vector<std::string>{"forest.bmp"}) << "cancelled: unchanged";
     EXPECT_EQ(main().ListBox4->ItemIndex(), 0);
 
@@ -130,48 +130,48 @@ TEST_F(Commands, RemoveAsksFirst) {
     EXPECT_EQ(main().ListBox4->ItemIndex(), -1);
     EXPECT_TRUE(main().btAdd4->Enabled());
     main().btDel4->Click();
-    EXPECT_EQ(bench.Ui.Dialogs.size(), 2u) << "nothing selected: no question";
+    EXPECT_EQ(fixture.Ui.Dialogs.size(), 2u) << "nothing selected: no question";
 }
 
 TEST_F(Commands, AddingASoundMovesTheSoundFolder) {
-    bench.Ui.FileChoices = {std::string("E:\\OTHER\\ding.wav")};
+    fixture.Ui.FileChoices = {std::string("E:\\OTHER\\ding.wav")};
     main().btAdd2->Click();
-    ASSERT_EQ(bench.Ui.FileDialogs.size(), 1u);
-    EXPECT_EQ(bench.Ui.FileDialogs[0].Name, "OpenDlg1");
-    EXPECT_EQ(bench.Ui.FileDialogs[0].InitialDir, "D:\\SOUNDS");
+    ASSERT_EQ(fixture.Ui.FileDialogs.size(), 1u);
+    EXPECT_EQ(fixture.Ui.FileDialogs[0].Name, "OpenDlg1");
+    EXPECT_EQ(fixture.Ui.FileDialogs[0].InitialDir, "D:\\SOUNDS");
     EXPECT_EQ(Items(*main().ListBox2), (std::vector<std::string>{"gong.wav", "ding.wav"}));
     EXPECT_EQ(main().ListBox2->ItemIndex(), 1);
     EXPECT_EQ(main().FilePath1->Caption(), "E:\\OTHER");
     main().btPlay1->Click();  // chime.wav lies only in the old folder
-    ASSERT_EQ(bench.Ui.Dialogs.size(), 1u);
-    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "下記のファイルが見つかりません。\r【E:\\OTHER\\chime.wav】");
+    ASSERT_EQ(fixture.Ui.Dialogs.size(), 1u);
+    EXPECT_EQ(fixture.Ui.Dialogs[0].Text, "下記のファイルが見つかりません。\r【E:\\OTHER\\chime.wav】");
 }
 
 TEST_F(Commands, ASoundFromADriveRootGivesTheDriveAsFolder) {
-    bench.Files.AddFile("D:\\ding.wav", "");
-    bench.Ui.FileChoices = {std::string("D:\\ding.wav")};
+    fixture.Files.AddFile("D:\\ding.wav", "");
+    fixture.Ui.FileChoices = {std::string("D:\\ding.wav")};
     main().btAdd1->Click();
     EXPECT_EQ(main().FilePath1->Caption(), "D:");
     main().btPlay1->Click();
-    EXPECT_EQ(bench.Desktop.Played, std::vector<std::string>{"D:\\ding.wav"});
+    EXPECT_EQ(fixture.Desktop.Played, std::vector<std::string>{"D:\\ding.wav"});
 }
 
 TEST_F(Commands, ACancelledDialogAddsNothing) {
-    bench.Ui.FileChoices = {std::nullopt};
+    fixture.Ui.FileChoices = {std::nullopt};
     main().btAdd1->Click();
     EXPECT_EQ(main().ListBox1->Count(), 1);
     EXPECT_EQ(main().FilePath1->Caption(), "D:\\SOUNDS");
 }
 
 TEST_F(Commands, TheFifthEntryDisablesAddAndARemoveEnablesIt) {
-    bench.Ui.FileChoices = {std::string("C:\\windows\\lake.bmp"), std::string("C:\\WINDOWS\\lake.bmp"),
+    fixture.Ui.FileChoices = {std::string("C:\\windows\\lake.bmp"), std::string("C:\\WINDOWS\\lake.bmp"),
                             std::string("C:\\WINDOWS\\lake.bmp"), std::string("C:\\WINDOWS\\lake.bmp")};
     for (int i = 0; i < 4; ++i) main().btAdd4->Click();
     EXPECT_EQ(main().ListBox4->Count(), 5) << "the same file twice is listed twice";
     EXPECT_EQ(main().ListBox4->ItemIndex(), 4);
     EXPECT_FALSE(main().btAdd4->Enabled());
     main().btAdd4->Click();
-    EXPECT_EQ(bench.Ui.FileDialogs.size(), 4u) << "a disabled button opens nothing";
+    EXPECT_EQ(fixture.Ui.FileDialogs.size(), 4u) << "a disabled button opens nothing";
     main().btDel4->Click();
     EXPECT_TRUE(main().btAdd4->Enabled());
 }
@@ -187,83 +187,78 @@ TEST_F(Commands, AScreenSaverOrWallpaperFromAnotherFolderIsRefused) {
         {"D:\\a.scr", false},
     };
     for (const auto& row : cases) {
-        std::size_t dialogs = bench.Ui.Dialogs.size();
+        std::size_t dialogs = fixture.Ui.Dialogs.size();
         int count = main().ListBox3->Count();
-        bench.Ui.FileChoices = {std::string(row.chosen)};
+        fixture.Ui.FileChoices = {std::string(row.chosen)};
         main().btAdd3->Click();
         EXPECT_EQ(main().ListBox3->Count(), count + (row.accepted ? 1 : 0)) << row.chosen;
         if (!row.accepted) {
-            ASSERT_EQ(bench.Ui.Dialogs.size(), dialogs + 1) << row.chosen;
-            EXPECT_EQ(bench.Ui.Dialogs.back().Text, "フォルダを変更しないで下さい。");
-            EXPECT_EQ(bench.Ui.Dialogs.back().Caption, "ｴﾗｰ");
+            ASSERT_EQ(fixture.Ui.Dialogs.size(), dialogs + 1) << row.chosen;
+            EXPECT_EQ(fixture.Ui.Dialogs.back().Text, "フォルダを変更しないで下さい。");
+            EXPECT_EQ(fixture.Ui.Dialogs.back().Caption, "ｴﾗｰ");
         }
     }
     EXPECT_EQ(main().FilePath3->Caption(), "C:\\WINDOWS\\SYSTEM32") << "the folder stays";
 }
 
 TEST_F(Commands, TheShortcutIsRegisteredAndRemoved) {
-    bench.Files.AddFolder("C:\\Users\\me\\Startup");
-    bench.Links.Folders[7] = "C:\\Users\\me\\Startup";
+    fixture.Files.AddFolder("C:\\Users\\me\\Startup");
+    fixture.Links.Startup = "C:\\Users\\me\\Startup";
     const std::string link = "C:\\Users\\me\\Startup\\Windows動作変更.lnk";
     main().btShortCut->Click();
     main().btShortCut->Click();
-    EXPECT_EQ(bench.Files.Content(link), FakeShellLinks::LinkContent("C:\\Shufflo\\Shufflo.exe", "C:\\Shufflo\\"));
-    EXPECT_EQ(bench.Files.FilesIn("C:\\Users\\me\\Startup").size(), 1u) << "one shortcut, rewritten";
-    EXPECT_EQ(bench.Links.LinksAlive, 0) << "every link object released";
-    ASSERT_EQ(bench.Ui.Dialogs.size(), 2u);
-    EXPECT_EQ(bench.Ui.Dialogs[0].Caption, "情報");
-    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "自動起動の登録完了");
+    EXPECT_EQ(fixture.Files.Content(link), FakeShellLinks::LinkContent("C:\\Shufflo\\Shufflo.exe", "C:\\Shufflo\\"));
+    EXPECT_EQ(fixture.Files.FilesIn("C:\\Users\\me\\Startup").size(), 1u) << "one shortcut, rewritten";
+    EXPECT_EQ(fixture.Links.LinksAlive, 0) << "every link object released";
+    ASSERT_EQ(fixture.Ui.Dialogs.size(), 2u);
+    EXPECT_EQ(fixture.Ui.Dialogs[0].Caption, "情報");
+    EXPECT_EQ(fixture.Ui.Dialogs[0].Text, "自動起動の登録完了");
 
     main().btUnInstall->Click();
     main().btUnInstall->Click();
-    EXPECT_FALSE(bench.Files.Content(link));
-    ASSERT_EQ(bench.Ui.Dialogs.size(), 4u);
-    EXPECT_EQ(bench.Ui.Dialogs[3].Text, "自動起動の解除完了") << "also when there was nothing to remove";
+    EXPECT_FALSE(fixture.Files.Content(link));
+    ASSERT_EQ(fixture.Ui.Dialogs.size(), 4u);
+    EXPECT_EQ(fixture.Ui.Dialogs[3].Text, "自動起動の解除完了") << "also when there was nothing to remove";
 }
 
 TEST_F(Commands, ShortcutFailures) {
-    bench.Links.CreateResult = static_cast<std::int32_t>(0x80040154u);
+    fixture.Links.CreateResult = static_cast<std::int32_t>(0x80040154u);
     main().btShortCut->Click();
-    ASSERT_EQ(bench.Ui.ExceptionBoxes.size(), 1u);
-    EXPECT_EQ(bench.Ui.ExceptionBoxes[0], "OLE ｴﾗｰ 80040154.");
-    EXPECT_TRUE(bench.Ui.Dialogs.empty()) << "no confirmation";
+    ASSERT_EQ(fixture.Ui.ExceptionBoxes.size(), 1u);
+    EXPECT_EQ(fixture.Ui.ExceptionBoxes[0], "OLE ｴﾗｰ 80040154.");
+    EXPECT_TRUE(fixture.Ui.Dialogs.empty()) << "no confirmation";
 
-    bench.Links.Messages[static_cast<std::int32_t>(0x80040154u)] = "Class not registered. \r\n";
+    fixture.Links.Messages[static_cast<std::int32_t>(0x80040154u)] = "Class not registered. \r\n";
     main().btShortCut->Click();
-    EXPECT_EQ(bench.Ui.ExceptionBoxes[1], "Class not registered.");
+    EXPECT_EQ(fixture.Ui.ExceptionBoxes[1], "Class not registered.");
 
-    bench.Links.CreateResult = 0;
-    bench.Links.InterfaceMissing = true;
+    fixture.Links.CreateResult = 0;
+    fixture.Links.InterfaceMissing = true;
     main().btShortCut->Click();
-    EXPECT_EQ(bench.Ui.ExceptionBoxes[2], "Interface はｻﾎﾟｰﾄされていません.");
+    EXPECT_EQ(fixture.Ui.ExceptionBoxes[2], "Interface はｻﾎﾟｰﾄされていません.");
 
-    bench.Links.InterfaceMissing = false;  // the shell names no Startup folder: said so, not confirmed
+    fixture.Links.InterfaceMissing = false;  // the shell names no Startup folder: said so, not confirmed
     main().btShortCut->Click();
     main().btUnInstall->Click();
-    ASSERT_EQ(bench.Ui.ExceptionBoxes.size(), 5u);
-    EXPECT_EQ(bench.Ui.ExceptionBoxes[3], "ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません.");
-    EXPECT_EQ(bench.Ui.ExceptionBoxes[4], "ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません.");
-    EXPECT_TRUE(bench.Ui.Dialogs.empty()) << "no confirmation";
-    EXPECT_EQ(bench.Links.LinksAlive, 0);
+    ASSERT_EQ(fixture.Ui.ExceptionBoxes.size(), 5u);
+    EXPECT_EQ(fixture.Ui.ExceptionBoxes[3], "ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません.");
+    EXPECT_EQ(fixture.Ui.ExceptionBoxes[4], "ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません.");
+    EXPECT_TRUE(fixture.Ui.Dialogs.empty()) << "no confirmation";
+    EXPECT_EQ(fixture.Links.LinksAlive, 0);
 }
 
 // The editor over a user with a Startup folder, no settings file.
-struct StartupBench : EditorBench {
-    StartupBench() {
+struct StartupFixture : EditorFixture {
+    StartupFixture() {
         Files.AddFolder("C:\\Users\\me\\Startup");
-        Links.Folders[7] = "C:\\Users\\me\\Startup";
+        Links.Startup = "C:\\Users\\me\\Startup";
         Start();
     }
     void AddOldShortcut() { Files.AddFile(Link, "old"); }
-    // Another program reads the shortcut file for as long as the bench lives.
+    // Another program reads the shortcut file for as long as the fixture lives.
     void HoldShortcutOpen() { Reader = Files.OpenForReading(Link); }
     // Whether anything, a file or a folder, stands at the shortcut's path.
-    bool Stands() {
-        FindData found;
-        SearchHandle search = Files.FindFirstFileA(Link, &found);
-        if (search != NoSearch) Files.FindClose(search);
-        return search != NoSearch;
-    }
+    bool Stands() { return Files.FindFirstFileA(Link).has_value(); }
 
     const std::string Link = "C:\\Users\\me\\Startup\\Windows動作変更.lnk";
     std::unique_ptr<ByteSource> Reader;
@@ -271,7 +266,7 @@ struct StartupBench : EditorBench {
 
 struct ShortcutCase {
     const char* why;
-    void (*prepare)(StartupBench&);
+    void (*prepare)(StartupFixture&);
     const char* box;  // the exception box; null: the confirmation
 };
 
@@ -280,36 +275,36 @@ struct ShortcutCase {
 TEST(Shortcut, RegistrationIsConfirmedOnlyForAWrittenFile) {
     const ShortcutCase cases[] = {
         {"a folder stands where the shortcut goes",
-         [](StartupBench& b) {
+         [](StartupFixture& b) {
              b.Files.AddFolder(b.Link);
              b.Links.Messages[static_cast<std::int32_t>(0x80070005u)] = "Access denied. \r\n";
          },
          "Access denied."},
-        {"another program holds the old shortcut open", [](StartupBench& b) { b.AddOldShortcut(); b.HoldShortcutOpen(); },
+        {"another program holds the old shortcut open", [](StartupFixture& b) { b.AddOldShortcut(); b.HoldShortcutOpen(); },
          "OLE ｴﾗｰ 80070020."},
         {"the save fails beside an old shortcut",
-         [](StartupBench& b) {
+         [](StartupFixture& b) {
              b.AddOldShortcut();
              b.Links.SaveResult = static_cast<std::int32_t>(0x80004005u);
          },
          "OLE ｴﾗｰ 80004005."},
-        {"the save reports success and writes nothing", [](StartupBench& b) { b.Links.SaveWritesNothing = true; },
+        {"the save reports success and writes nothing", [](StartupFixture& b) { b.Links.SaveWritesNothing = true; },
          "ｼｮｰﾄｶｯﾄを作成できませんでした."},
-        {"the save writes the file", [](StartupBench&) {}, nullptr},
+        {"the save writes the file", [](StartupFixture&) {}, nullptr},
     };
     for (const ShortcutCase& row : cases) {
-        StartupBench bench;
-        row.prepare(bench);
-        bench.Main->btShortCut->Click();
-        EXPECT_EQ(bench.Links.LinksAlive, 0) << row.why;
+        StartupFixture fixture;
+        row.prepare(fixture);
+        fixture.Main->btShortCut->Click();
+        EXPECT_EQ(fixture.Links.LinksAlive, 0) << row.why;
         if (row.box) {
-            EXPECT_EQ(bench.Ui.ExceptionBoxes, std::vector<std::string>{row.box}) << row.why;
-            EXPECT_EQ(bench.Ui.ExceptionCaption, "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択") << row.why;
-            EXPECT_TRUE(bench.Ui.Dialogs.empty()) << row.why << ": no confirmation";
+            EXPECT_EQ(fixture.Ui.ExceptionBoxes, std::vector<std::string>{row.box}) << row.why;
+            EXPECT_EQ(fixture.Ui.ExceptionCaption, "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択") << row.why;
+            EXPECT_TRUE(fixture.Ui.Dialogs.empty()) << row.why << ": no confirmation";
         } else {
-            EXPECT_TRUE(bench.Ui.ExceptionBoxes.empty()) << row.why;
-            ASSERT_EQ(bench.Ui.Dialogs.size(), 1u) << row.why;
-            EXPECT_EQ(bench.Ui.Dialogs[0].Text, "自動起動の登録完了");
+            EXPECT_TRUE(fixture.Ui.ExceptionBoxes.empty()) << row.why;
+            ASSERT_EQ(fixture.Ui.Dialogs.size(), 1u) << row.why;
+            EXPECT_EQ(fixture.Ui.Dialogs[0].Text, "自動起動の登録完了");
         }
     }
 }
@@ -318,25 +313,25 @@ TEST(Shortcut, RegistrationIsConfirmedOnlyForAWrittenFile) {
 // a delete that fails with the file still there shows the system's code.
 TEST(Shortcut, RemovalIsConfirmedWhenNothingIsLeft) {
     const ShortcutCase cases[] = {
-        {"no shortcut to remove", [](StartupBench&) {}, nullptr},
-        {"a shortcut is removed", [](StartupBench& b) { b.AddOldShortcut(); }, nullptr},
-        {"a folder stands where the shortcut goes", [](StartupBench& b) { b.Files.AddFolder(b.Link); },
+        {"no shortcut to remove", [](StartupFixture&) {}, nullptr},
+        {"a shortcut is removed", [](StartupFixture& b) { b.AddOldShortcut(); }, nullptr},
+        {"a folder stands where the shortcut goes", [](StartupFixture& b) { b.Files.AddFolder(b.Link); },
          "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
-        {"another program holds the shortcut open", [](StartupBench& b) { b.AddOldShortcut(); b.HoldShortcutOpen(); },
+        {"another program holds the shortcut open", [](StartupFixture& b) { b.AddOldShortcut(); b.HoldShortcutOpen(); },
          "I/O ｴﾗｰ (32)"},
     };
     for (const ShortcutCase& row : cases) {
-        StartupBench bench;
-        row.prepare(bench);
-        bench.Main->btUnInstall->Click();
-        EXPECT_EQ(bench.Stands(), row.box != nullptr) << row.why << ": what is left";
+        StartupFixture fixture;
+        row.prepare(fixture);
+        fixture.Main->btUnInstall->Click();
+        EXPECT_EQ(fixture.Stands(), row.box != nullptr) << row.why << ": what is left";
         if (row.box) {
-            EXPECT_EQ(bench.Ui.ExceptionBoxes, std::vector<std::string>{row.box}) << row.why;
-            EXPECT_TRUE(bench.Ui.Dialogs.empty()) << row.why << ": no confirmation";
+            EXPECT_EQ(fixture.Ui.ExceptionBoxes, std::vector<std::string>{row.box}) << row.why;
+            EXPECT_TRUE(fixture.Ui.Dialogs.empty()) << row.why << ": no confirmation";
         } else {
-            EXPECT_TRUE(bench.Ui.ExceptionBoxes.empty()) << row.why;
-            ASSERT_EQ(bench.Ui.Dialogs.size(), 1u) << row.why;
-            EXPECT_EQ(bench.Ui.Dialogs[0].Text, "自動起動の解除完了");
+            EXPECT_TRUE(fixture.Ui.ExceptionBoxes.empty()) << row.why;
+            ASSERT_EQ(fixture.Ui.Dialogs.size(), 1u) << row.why;
+            EXPECT_EQ(fixture.Ui.Dialogs[0].Text, "自動起動の解除完了");
         }
     }
 }

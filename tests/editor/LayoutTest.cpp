@@ -3,11 +3,14 @@
 #include <map>
 #include <string>
 
-#include "EditorBench.h"
+#include "EditorFixture.h"
+#include "editor/MainLayout.h"
 
 namespace {
 
-// The window as designed: every control at its place, with its caption and tab order.
+// The window as designed, figure by figure: every control at its place, with
+// its caption and tab order. The window is built from its own table; this is
+// the check of that table against the design.
 struct ControlRow {
     const char* name;
     const char* parent;  // "" for the window itself
@@ -52,9 +55,9 @@ const ControlRow layout[] = {
 };
 
 TEST(MainWindowLayout, EveryControlAsDesigned) {
-    EditorBench bench;
-    bench.Start();
-    TfmMain& main = *bench.Main;
+    EditorFixture fixture;
+    fixture.Start();
+    TfmMain& main = *fixture.Main;
     EXPECT_EQ(main.Caption(), "サウンド・ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択  Ver 1.10");
     EXPECT_EQ(main.ClientWidth, 542);
     EXPECT_EQ(main.ClientHeight, 363);
@@ -84,19 +87,79 @@ TEST(MainWindowLayout, EveryControlAsDesigned) {
     EXPECT_EQ(main.btPlay2->Tag, 2);
 }
 
+// What the window's table cannot say of itself.
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+           b.Top < a.Top + a.Height;
+}
+
+TEST(MainWindowLayout, EveryControlLiesInsideItsGroupBoxAndTheWindow) {
+    for (const ControlSpec& spec : MainLayout) {
+        const ControlSpec* group = spec.Parent ? FindMainControl(spec.Parent) : nullptr;
+        int width = group ? group->Place.Width : 542, height = group ? group->Place.Height : 363;
+        if (spec.Parent) {
+            ASSERT_TRUE(group) << spec.Name;
+            EXPECT_EQ(group->Kind, ControlKind::GroupBox) << spec.Name << " sits in a group box";
+        }
+        EXPECT_GE(spec.Place.Left, 0) << spec.Name;
+        EXPECT_GE(spec.Place.Top, 0) << spec.Name;
+        EXPECT_LE(spec.Place.Left + spec.Place.Width, width) << spec.Name;
+        EXPECT_LE(spec.Place.Top + spec.Place.Height, height) << spec.Name;
+    }
+}
+
+TEST(MainWindowLayout, NoTwoControlsOfOneParentOverlap) {
+    // A label is as wide as its text: it is checked from its left edge on, up
+    // to the next control on its row.
+    for (const ControlSpec& a : MainLayout) {
+        for (const ControlSpec& b : MainLayout) {
+            if (&a >= &b || a.Parent != b.Parent) continue;
+            Bounds first = a.Place, second = b.Place;
+            if (first.Width == 0) first.Width = 1;
+            if (second.Width == 0) second.Width = 1;
+            EXPECT_FALSE(Overlap(first, second)) << a.Name << " and " << b.Name;
+        }
+    }
+}
+
+TEST(MainWindowLayout, TabOrderFollowsTheGroups) {
+    // Among the controls of one parent the tab stops count up from 0 in the
+    // order the window creates them, so the real window's order (creation
+    // order) and the table's agree; every control follows its group box.
+    std::map<int, int> nextTab;
+    std::map<int, bool> created;
+    for (const ControlSpec& spec : MainLayout) {
+        if (spec.Parent) {
+            EXPECT_TRUE(created[spec.Parent]) << spec.Name << " comes after its group box";
+        }
+        created[spec.Id] = true;
+        if (spec.TabOrder < 0) continue;
+        EXPECT_EQ(spec.TabOrder, nextTab[spec.Parent]++) << spec.Name;
+    }
+}
+
+TEST(MainWindowLayout, IdsAreUniqueAndTheDialogButtonsCarryOkAndCancel) {
+    std::map<int, std::string> byId;
+    for (const ControlSpec& spec : MainLayout) EXPECT_TRUE(byId.emplace(spec.Id, spec.Name).second) << spec.Name;
+    EXPECT_EQ(FindMainControl(1)->Kind, ControlKind::BitBtnOk);
+    EXPECT_EQ(FindMainControl(2)->Kind, ControlKind::BitBtnCancel);
+    EXPECT_EQ(FindMainControl(99), nullptr);
+}
+
 TEST(MainWindowLayout, TheFileDialogs) {
-    EditorBench bench;
-    bench.Start();
-    const TOpenDialog& sounds = *bench.Main->OpenDlg1;
+    EditorFixture fixture;
+    fixture.Start();
+    const TOpenDialog& sounds = *fixture.Main->OpenDlg1;
     EXPECT_EQ(sounds.Title, "追加するWAVEﾌｧｲﾙを選択");
     EXPECT_EQ(sounds.FilterText, "WAVEﾌｧｲﾙ(*.wav)");
     EXPECT_EQ(sounds.FilterPattern, "*.wav");
     EXPECT_EQ(sounds.DefaultExtension, "wav");
-    const TOpenDialog& savers = *bench.Main->OpenDlg3;
+    const TOpenDialog& savers = *fixture.Main->OpenDlg3;
     EXPECT_EQ(savers.Title, "追加するｽｸﾘｰﾝｾｰﾊﾞｰを選択");
     EXPECT_EQ(savers.FilterText, "ｽｸﾘｰﾝｾｰﾊﾞｰ(*.scr)");
     EXPECT_EQ(savers.FilterPattern, "*.scr");
-    const TOpenDialog& pictures = *bench.Main->OpenDlg4;
+    const TOpenDialog& pictures = *fixture.Main->OpenDlg4;
     EXPECT_EQ(pictures.Title, "追加する壁紙を選択");
     EXPECT_EQ(pictures.FilterText, "ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp)");
     EXPECT_EQ(pictures.DefaultExtension, "bmp");
@@ -105,11 +168,11 @@ TEST(MainWindowLayout, TheFileDialogs) {
 }
 
 TEST(MainWindowLayout, ThePreviewWindowStartsHidden) {
-    EditorBench bench;
-    bench.Start();
-    EXPECT_FALSE(bench.Disp->Visible());
-    EXPECT_EQ(bench.Disp->Caption(), "壁紙の表示");
-    EXPECT_EQ(bench.App.MainForm, bench.Main.get()) << "created first, the main window";
+    EditorFixture fixture;
+    fixture.Start();
+    EXPECT_FALSE(fixture.Disp->Visible());
+    EXPECT_EQ(fixture.Disp->Caption(), "壁紙の表示");
+    EXPECT_EQ(fixture.App.MainForm, fixture.Main.get()) << "created first, the main window";
 }
 
 // The exception box adds a full stop after a last character that sorts after ".".

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "EditorBench.h"
+#include "EditorFixture.h"
 #include "base/IoError.h"
 #include "common/SettingsWriter.h"
 #include "editor/SettingsSave.h"
@@ -16,68 +16,68 @@ class Saving : public testing::Test {
 protected:
     void SetUp() override {
         for (const char* file : {"D:\\SOUNDS\\chime.wav", "D:\\SOUNDS\\fanfare.wav", "C:\\WINDOWS\\forest.bmp"})
-            bench.Files.AddFile(file, "");
+            fixture.Files.AddFile(file, "");
     }
     void Start(const CandidateLists& lists) {
         old = FormatSettings("D:\\SOUNDS", lists);
-        bench.Files.AddFile(SettingsPath, old);
-        bench.Start();
+        fixture.Files.AddFile(SettingsPath, old);
+        fixture.Start();
     }
 
-    EditorBench bench;
+    EditorFixture fixture;
     std::string old;
 };
 
 TEST_F(Saving, WritesTheListsAndEnds) {
     Start({{{"chime.wav"}, {}, {}, {}}});
-    bench.Main->ListBox1->Add("fanfare.wav");
-    bench.Main->ListBox4->Add("forest.bmp");
-    PressEnter(*bench.Main);  // the default button, also with a list focused
-    EXPECT_EQ(bench.Files.Content(SettingsPath),
+    fixture.Main->ListBox1->Add("fanfare.wav");
+    fixture.Main->ListBox4->Add("forest.bmp");
+    PressEnter(*fixture.Main);  // the default button, also with a list focused
+    EXPECT_EQ(fixture.Files.Content(SettingsPath),
               FormatSettings("D:\\SOUNDS", {{{"chime.wav", "fanfare.wav"}, {}, {}, {"forest.bmp"}}}));
-    EXPECT_FALSE(bench.Main->Visible()) << "the program ends";
-    EXPECT_EQ(bench.Files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"}) << "no temporary file";
+    EXPECT_FALSE(fixture.Main->Visible()) << "the program ends";
+    EXPECT_EQ(fixture.Files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"}) << "no temporary file";
 }
 
 TEST_F(Saving, EmptyListsAndNoSoundFolder) {
-    bench.Start();
-    bench.Main->BitBtn1->Click();
-    EXPECT_EQ(bench.Files.Content(SettingsPath), FormatSettings("", CandidateLists{}));
+    fixture.Start();
+    fixture.Main->BitBtn1->Click();
+    EXPECT_EQ(fixture.Files.Content(SettingsPath), FormatSettings("", CandidateLists{}));
 }
 
 TEST_F(Saving, TheFirstMissingFileStopsTheSave) {
     Start({{{"chime.wav"}, {}, {}, {"forest.bmp"}}});
-    bench.Main->ListBox4->Add("gone.bmp");
-    bench.Main->ListBox1->Add("gone.wav");
-    bench.Main->BitBtn1->Click();
-    ASSERT_EQ(bench.Ui.Dialogs.size(), 1u) << "one box per click";
-    EXPECT_EQ(bench.Ui.Dialogs[0].Text, "下記のファイルが見つかりません。\r【D:\\SOUNDS\\gone.wav】") << "category order";
-    EXPECT_EQ(bench.Files.Content(SettingsPath), old);
-    EXPECT_TRUE(bench.Main->Visible());
+    fixture.Main->ListBox4->Add("gone.bmp");
+    fixture.Main->ListBox1->Add("gone.wav");
+    fixture.Main->BitBtn1->Click();
+    ASSERT_EQ(fixture.Ui.Dialogs.size(), 1u) << "one box per click";
+    EXPECT_EQ(fixture.Ui.Dialogs[0].Text, "下記のファイルが見つかりません。\r【D:\\SOUNDS\\gone.wav】") << "category order";
+    EXPECT_EQ(fixture.Files.Content(SettingsPath), old);
+    EXPECT_TRUE(fixture.Main->Visible());
 
-    bench.Main->ListBox1->SetItemIndex(1);
-    bench.Main->btDel1->Click();
-    bench.Main->BitBtn1->Click();
-    EXPECT_EQ(bench.Ui.Dialogs.back().Text, "下記のファイルが見つかりません。\r【C:\\WINDOWS\\gone.bmp】");
+    fixture.Main->ListBox1->SetItemIndex(1);
+    fixture.Main->btDel1->Click();
+    fixture.Main->BitBtn1->Click();
+    EXPECT_EQ(fixture.Ui.Dialogs.back().Text, "下記のファイルが見つかりません。\r【C:\\WINDOWS\\gone.bmp】");
 }
 
 TEST_F(Saving, AReaderHoldingTheFileOrItsReadOnlyAttributeRefuseTheSave) {
     Start({{{"chime.wav"}, {}, {}, {}}});
     {
-        auto reader = bench.Files.OpenForReading(SettingsPath);
-        bench.Main->BitBtn1->Click();
+        auto reader = fixture.Files.OpenForReading(SettingsPath);
+        fixture.Main->BitBtn1->Click();
     }
-    bench.Files.SetReadOnly(SettingsPath);
-    bench.Main->BitBtn1->Click();
-    ASSERT_EQ(bench.Ui.ExceptionBoxes.size(), 2u);
-    EXPECT_EQ(bench.Ui.ExceptionBoxes[0], "I/O ｴﾗｰ (32)");
-    EXPECT_EQ(bench.Ui.ExceptionBoxes[1], "ﾌｧｲﾙへのｱｸｾｽが拒否されました.");
-    EXPECT_TRUE(bench.Main->Visible());
-    EXPECT_EQ(bench.Files.Content(SettingsPath), old);
+    fixture.Files.SetReadOnly(SettingsPath);
+    fixture.Main->BitBtn1->Click();
+    ASSERT_EQ(fixture.Ui.ExceptionBoxes.size(), 2u);
+    EXPECT_EQ(fixture.Ui.ExceptionBoxes[0], "I/O ｴﾗｰ (32)");
+    EXPECT_EQ(fixture.Ui.ExceptionBoxes[1], "ﾌｧｲﾙへのｱｸｾｽが拒否されました.");
+    EXPECT_TRUE(fixture.Main->Visible());
+    EXPECT_EQ(fixture.Files.Content(SettingsPath), old);
 
-    bench.Files.SetReadOnly(SettingsPath, false);
-    bench.Main->BitBtn1->Click();
-    EXPECT_FALSE(bench.Main->Visible()) << "saving works once the cause is gone";
+    fixture.Files.SetReadOnly(SettingsPath, false);
+    fixture.Main->BitBtn1->Click();
+    EXPECT_FALSE(fixture.Main->Visible()) << "saving works once the cause is gone";
 }
 
 // Settings the window does not show whole are never replaced: the save is
@@ -88,21 +88,21 @@ TEST_F(Saving, NeverReplacesSettingsItDidNotReadWhole) {
         "原因を取り除いてから、起動し直して下さい。";
     struct {
         const char* why;
-        std::function<void(EditorBench&)> lay;
+        std::function<void(EditorFixture&)> lay;
     } cases[] = {
         {"another program was writing it at the start",
-         [](EditorBench& editor) {
+         [](EditorFixture& editor) {
              auto writer = editor.Files.CreateForWriting(SettingsPath);
              editor.Start();
          }},
         {"dated before 1980, so the file-exists test passed it over",
-         [](EditorBench& editor) {
+         [](EditorFixture& editor) {
              editor.Files.AddFile(SettingsPath, "old settings", {1979, 12, 31, 23, 59, 58});
              editor.Start();
          }},
     };
     for (const auto& row : cases) {
-        EditorBench editor;
+        EditorFixture editor;
         editor.Files.AddFile("D:\\SOUNDS\\chime.wav", "");
         editor.Files.AddFile(SettingsPath, "old settings");
         row.lay(editor);
@@ -122,17 +122,17 @@ TEST_F(Saving, NeverReplacesSettingsItDidNotReadWhole) {
 
 TEST_F(Saving, SavesOnceALaterShowHasReadTheFile) {
     old = FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}});
-    bench.Files.AddFile(SettingsPath, old);
-    auto writer = bench.Files.CreateForWriting(SettingsPath);
+    fixture.Files.AddFile(SettingsPath, old);
+    auto writer = fixture.Files.CreateForWriting(SettingsPath);
     writer->Write(old);
-    bench.Start();  // the load fails: another program is writing the file
+    fixture.Start();  // the load fails: another program is writing the file
     writer->Close();
-    bench.Main->BitBtn1->Click();
-    EXPECT_TRUE(bench.Main->Visible()) << "refused after the failed load";
-    bench.Main->Show();  // loads again, now whole
-    bench.Main->BitBtn1->Click();
-    EXPECT_FALSE(bench.Main->Visible()) << "saved after a load that read the file";
-    EXPECT_EQ(bench.Files.Content(SettingsPath), old);
+    fixture.Main->BitBtn1->Click();
+    EXPECT_TRUE(fixture.Main->Visible()) << "refused after the failed load";
+    fixture.Main->Show();  // loads again, now whole
+    fixture.Main->BitBtn1->Click();
+    EXPECT_FALSE(fixture.Main->Visible()) << "saved after a load that read the file";
+    EXPECT_EQ(fixture.Files.Content(SettingsPath), old);
 }
 
 const std::string TemporaryPath = "C:\\Shufflo\\Shufflo.tmp";
@@ -252,13 +252,13 @@ TEST(SavingOnWindows95, AnOldBackupGivesWayOnlyToASettingsFile) {
 
 TEST_F(Saving, AFailedSaveCanBeRepeated) {
     Start({{{"chime.wav"}, {}, {}, {}}});
-    bench.Files.FailNext(FakeFileSystem::Step::Write, "C:\\Shufflo\\Shufflo.tmp", 112);
-    bench.Main->BitBtn1->Click();
-    EXPECT_EQ(bench.Ui.ExceptionBoxes.size(), 1u);
-    EXPECT_TRUE(bench.Main->Visible());
-    bench.Main->BitBtn1->Click();
-    EXPECT_FALSE(bench.Main->Visible());
-    EXPECT_EQ(bench.Files.Content(SettingsPath), old);
+    fixture.Files.FailNext(FakeFileSystem::Step::Write, "C:\\Shufflo\\Shufflo.tmp", 112);
+    fixture.Main->BitBtn1->Click();
+    EXPECT_EQ(fixture.Ui.ExceptionBoxes.size(), 1u);
+    EXPECT_TRUE(fixture.Main->Visible());
+    fixture.Main->BitBtn1->Click();
+    EXPECT_FALSE(fixture.Main->Visible());
+    EXPECT_EQ(fixture.Files.Content(SettingsPath), old);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fake.System.Now.Milliseconds = input.ConsumeIntegralInRange<std::uint16_t>(0, 999);
     for (const char* file : Files) fake.Files.AddFile(file, "");
 
-    for (const std::string& key : {StartKey, ExitKey, DesktopKey})
+    for (const char* key : {StartKey, ExitKey, DesktopKey})
         if (input.ConsumeBool()) fake.Reg.AddKey(key);
     for (const Place& place : Places)
         if (fake.Reg.HasKey(place.Key) && input.ConsumeBool())
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fake.Files.AddFile("C:\\Shufflo\\Shufflo.dat", SettingsFile(input));
 
     std::vector<bool> keysBefore;
-    for (const std::string& key : {StartKey, ExitKey, DesktopKey}) keysBefore.push_back(fake.Reg.HasKey(key));
+    for (const char* key : {StartKey, ExitKey, DesktopKey}) keysBefore.push_back(fake.Reg.HasKey(key));
     std::vector<std::optional<FakeRegistry::Value>> before;
     for (const Place& place : Places) before.push_back(fake.Reg.GetValue(place.Key, place.Name));
     std::optional<std::string> iniBefore = fake.Files.Content(SystemIni);
@@ -107,9 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     int exitCode = ChangeRun(fake.Ports);
 
     CHECK(fake.Reg.OpenKeyCount() == 0);
-    CHECK(fake.Files.OpenSearchCount() == 0);
     std::size_t index = 0;
-    for (const std::string& key : {StartKey, ExitKey, DesktopKey}) CHECK(fake.Reg.HasKey(key) == keysBefore[index++]);
+    for (const char* key : {StartKey, ExitKey, DesktopKey}) CHECK(fake.Reg.HasKey(key) == keysBefore[index++]);
     CHECK((exitCode == 1) == !fake.Box.Boxes.empty());
     CHECK(exitCode == 0 || exitCode == 1);
     CHECK(fake.Box.Boxes.size() <= 1);

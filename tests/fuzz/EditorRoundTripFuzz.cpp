@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Invariant.h"
-#include "../editor/EditorBench.h"
+#include "../editor/EditorFixture.h"
 #include "base/Category.h"
 #include "base/Cp932.h"
 #include "base/PathNames.h"
@@ -37,24 +37,24 @@ Shown WhatTheWindowShows(TfmMain& main) {
             {Items(*main.ListBox1), Items(*main.ListBox2), Items(*main.ListBox3), Items(*main.ListBox4)}};
 }
 
-void LayOutTheDisk(EditorBench& bench) {
-    bench.System.WindowsDirectory = "C:\\WINDOWS";
-    bench.System.SystemDirectory = "C:\\WINDOWS\\SYSTEM32";
-    bench.Files.AddFolder("C:\\WINDOWS\\SYSTEM32");
+void LayOutTheDisk(EditorFixture& fixture) {
+    fixture.System.WindowsDirectory = "C:\\WINDOWS";
+    fixture.System.SystemDirectory = "C:\\WINDOWS\\SYSTEM32";
+    fixture.Files.AddFolder("C:\\WINDOWS\\SYSTEM32");
 }
 
 // Makes the candidate files that the window lists, each where the editor
 // looks for it, as the bits of which say, one bit a name.
-void AddCandidateFiles(EditorBench& bench, const Shown& shown, std::uint32_t which) {
-    const std::string folders[] = {shown.SoundFolder, shown.SoundFolder, bench.System.SystemDirectory,
-                                   bench.System.WindowsDirectory};
+void AddCandidateFiles(EditorFixture& fixture, const Shown& shown, std::uint32_t which) {
+    const std::string folders[] = {shown.SoundFolder, shown.SoundFolder, fixture.System.SystemDirectory,
+                                   fixture.System.WindowsDirectory};
     for (int category = 0; category < CategoryCount; ++category)
         for (const std::string& name : shown.Lists[category]) {
             const std::string path = folders[category] + "\\" + name;
             bool wanted = which & 1;
             which >>= 1;
-            if (wanted && !name.empty() && IsBareFileName(name) && !FindEntry(bench.Files, path))  // never over a folder
-                bench.Files.AddFile(path, "");
+            if (wanted && !name.empty() && IsBareFileName(name) && !fixture.Files.FindFirstFileA(path))  // never over a folder
+                fixture.Files.AddFile(path, "");
         }
 }
 
@@ -62,7 +62,7 @@ void AddCandidateFiles(EditorBench& bench, const Shown& shown, std::uint32_t whi
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider input(bytes, size);
-    EditorBench first;
+    EditorFixture first;
     LayOutTheDisk(first);
     const bool family95 = input.ConsumeBool();
     first.Files.SetWindows95Family(family95);
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool keptBackup = failStep && step == FakeFileSystem::Step::Delete && stepPath == BackupPath;
     CHECK(!first.Files.Content(BackupPath) || keptBackup);
 
-    EditorBench second;
+    EditorFixture second;
     LayOutTheDisk(second);
     second.Files.AddFile(SettingsPath, *saved);
     second.Start();

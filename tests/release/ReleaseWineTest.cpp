@@ -16,6 +16,7 @@
 #include "../wine/WineFiles.h"
 #include "../wine/WineRegistry.h"
 #include "common/SettingsWriter.h"
+#include "support/RegistryKeys.h"
 
 namespace {
 
@@ -168,8 +169,6 @@ TEST(ReleasedEditor, ShowsItsWindowWithTheProgramIcon) {
 }
 
 TEST(ReleasedChanger, ChangesTheSoundsFromTheUnpackedFolder) {
-    const char StartKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
-    const char ExitKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemExit\\.Current";
     std::string sounds = Folder + "\\Sounds";
     CreateDirectoryA(sounds.c_str(), nullptr);
     for (const char* name : {"chime.wav", "gong.wav"}) WriteFileBytes(sounds + "\\" + name, "RIFF");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SettingsExample.h"
+#include "support/SettingsExample.h"
 #include "base/IoError.h"
 #include "common/SettingsReader.h"
 #include "platform/fake/FakeFileSystem.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SettingsExample.h"
+#include "support/SettingsExample.h"
 #include "common/LineReader.h"
 #include "common/SettingsWriter.h"
 #include "platform/fake/FakeFileSystem.h"

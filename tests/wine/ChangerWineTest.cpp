@@ -14,13 +14,12 @@
 #include "WineRegistry.h"
 #include "base/PathNames.h"
 #include "common/SettingsWriter.h"
+#include "support/RegistryKeys.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 
-const char StartKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
-const char ExitKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemExit\\.Current";
-const char DesktopKey[] = "Control Panel\\desktop";
 const char VersionKey[] = "Software\\Wine\\AppDefaults\\Shufflo.exe";
 const std::string ErrorCaption = "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ";
 
@@ -29,12 +28,8 @@ class ChangerOnWine : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(ChangerBuild.empty()) << "usage: changer_wine_tests PATH-OF-Shufflo.exe";
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        static int serial = 0;
-        folder_ = std::string(temp) + "shufflo-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
-                  std::to_string(++serial);
-        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr));
+        folder_ = NewTempFolder("shufflo-e2e");
+        ASSERT_FALSE(folder_.empty());
         ASSERT_TRUE(CopyFileA(ChangerBuild.c_str(), Changer().c_str(), FALSE)) << ChangerBuild;
         CreateDirectoryA(Sounds().c_str(), nullptr);
         for (const char* name : {"chime.wav", "gong.wav", "fanfare.wav"}) Make(Sounds() + "\\" + name);

@@ -11,12 +11,10 @@
 #include "EditorWineFixture.h"
 #include "ProgramRunner.h"
 #include "WineRegistry.h"
+#include "support/RegistryKeys.h"
 
 namespace {
 
-const char StartKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
-const char ExitKey[] = "AppEvents\\Schemes\\Apps\\.Default\\SystemExit\\.Current";
-const char DesktopKey[] = "Control Panel\\desktop";
 
 struct Link {
     bool Found = false;

@@ -1,47 +1,30 @@
 #include "EditorWineFixture.h"
 
-// The controls in the window's client area at 96 dpi: group box offset plus
-// place in the group. Width 0: a label as wide as its text.
-const Expected controls[31] = {
-    {"GroupBox1", "Button", " 起動時のサウンド ", 7, 4, 258, 158, false},
-    {"lbFilePath1", "Static", "ﾌｧｲﾙの場所：", 15, 24, 0, 15, false},
-    {"FilePath1", "Static", nullptr, 102, 24, 0, 15, false},
-    {"ListBox1", "ListBox", "", 17, 44, 238, 82, true},
-    {"btPlay1", "Button", "再 生", 23, 130, 64, 24, true},
-    {"btAdd1", "Button", "追 加", 103, 130, 64, 24, true},
-    {"btDel1", "Button", "除 外", 183, 130, 64, 24, true},
-    {"GroupBox2", "Button", " スクリーンセーバー ", 277, 4, 258, 158, false},
-    {"lbFilePath3", "Static", "ﾌｧｲﾙの場所：", 285, 24, 0, 15, false},
-    {"FilePath3", "Static", nullptr, 372, 24, 0, 15, false},
-    {"ListBox3", "ListBox", "", 287, 44, 238, 82, true},
-    {"btPlay3", "Button", "表 示", 293, 130, 64, 24, true},
-    {"btAdd3", "Button", "追 加", 373, 130, 64, 24, true},
-    {"btDel3", "Button", "除 外", 453, 130, 64, 24, true},
-    {"BitBtn1", "Button", "設定保存", 304, 332, 94, 26, true},
-    {"BitBtn2", "Button", "設定破棄", 424, 332, 94, 26, true},
-    {"btShortCut", "Button", "自動起動の登録", 8, 332, 120, 26, true},
-    {"btUnInstall", "Button", "自動起動の解除", 144, 332, 120, 26, true},
-    {"GroupBox5", "Button", " 終了時のサウンド ", 7, 168, 258, 158, false},
-    {"lbFilePath2", "Static", "ﾌｧｲﾙの場所： （同上）", 15, 188, 0, 15, false},
-    {"ListBox2", "ListBox", "", 17, 208, 238, 82, true},
-    {"btPlay2", "Button", "再 生", 23, 294, 64, 24, true},
-    {"btAdd2", "Button", "追 加", 103, 294, 64, 24, true},
-    {"btDel2", "Button", "除 外", 183, 294, 64, 24, true},
-    {"GroupBox3", "Button", " 壁　紙 ", 277, 168, 258, 158, false},
-    {"lbFilePath4", "Static", "ﾌｧｲﾙの場所：", 285, 188, 0, 15, false},
-    {"FilePath4", "Static", nullptr, 372, 188, 0, 15, false},
-    {"ListBox4", "ListBox", "", 287, 208, 238, 82, true},
-    {"btPlay4", "Button", "表 示", 293, 294, 64, 24, true},
-    {"btAdd4", "Button", "追 加", 373, 294, 64, 24, true},
-    {"btDel4", "Button", "除 外", 453, 294, 64, 24, true},
-};
+#include "editor/MainLayout.h"
+#include "support/TempFolder.h"
 
+std::vector<Expected> ExpectedControls() {
+    std::vector<Expected> expected;
+    for (const ControlSpec& spec : MainLayout) {
+        const ControlSpec* group = spec.Parent ? FindMainControl(spec.Parent) : nullptr;
+        bool folderLabel = spec.Kind == ControlKind::Label && std::string(spec.Name).rfind("FilePath", 0) == 0;
+        const char* windowClass = spec.Kind == ControlKind::Label     ? "Static"
+                                  : spec.Kind == ControlKind::ListBox ? "ListBox"
+                                                                      : "Button";
+        expected.push_back({spec.Name, windowClass, folderLabel ? nullptr : spec.Caption,
+                            spec.Place.Left + (group ? group->Place.Left : 0), spec.Place.Top + (group ? group->Place.Top : 0),
+                            spec.Place.Width, spec.Place.Height, spec.TabOrder >= 0 && spec.Kind != ControlKind::GroupBox});
+    }
+    return expected;
+}
+
+// Found by its id, as the window's table gives it.
 const ChildInfo* Window::Find(const char* name) const {
-    for (const Expected& control : controls) {
-        if (std::string(control.name) != name) continue;
+    for (const ControlSpec& spec : MainLayout) {
+        if (std::string(spec.Name) != name) continue;
+        HWND control = GetDlgItem(Handle, spec.Id);
         for (const ChildInfo& child : Children)
-            if (child.Bounds.left == control.left && child.Bounds.top == control.top && child.Class == control.windowClass)
-                return &child;
+            if (child.Window == control) return &child;
     }
     return nullptr;
 }
@@ -53,11 +36,8 @@ std::vector<std::string> Window::Items(const char* list) const {
 
 void EditorOnWine::SetUp() {
     ASSERT_FALSE(EditorBuild.empty()) << "usage: editor_wine_tests PATH-OF-Utility.exe PATH-OF-Shufflo.exe";
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    static int serial = 0;
-    folder_ = std::string(temp) + "utility-e2e-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial);
-    ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr));
+    folder_ = NewTempFolder("utility-e2e");
+    ASSERT_FALSE(folder_.empty());
     ASSERT_TRUE(CopyFileA(EditorBuild.c_str(), Program().c_str(), FALSE));
     if (!ChangerBuild.empty()) CopyFileA(ChangerBuild.c_str(), Changer().c_str(), FALSE);
     CreateDirectoryA(Sounds().c_str(), nullptr);

@@ -16,17 +16,18 @@
 #include "common/SettingsWriter.h"
 
 
-// The controls of the main window at 96 dpi, by name.
+// A control of the main window as the real window should show it at 96 dpi,
+// in the client area's coordinates; from the window's own table.
 struct Expected {
     const char* name;
     const char* windowClass;
-    const char* text;  // null: not checked here
-    int left, top, width, height;
+    const char* text;  // null: not checked here (a folder label's design text is never seen)
+    int left, top, width, height;  // width 0: a label as wide as its text
     bool tabStop;
 };
-extern const Expected controls[31];
+std::vector<Expected> ExpectedControls();
 
-// The window's controls matched to the expected ones by their place.
+// The window's controls, found by their ids.
 struct Window {
     HWND Handle = nullptr;
     std::vector<ChildInfo> Children;

@@ -38,8 +38,8 @@ TEST_F(EditorOnWine, TheMainWindowAsDesigned) {
     EXPECT_NEAR(outer.left + outer.right, GetSystemMetrics(SM_CXSCREEN), 1) << "centred";
     EXPECT_NEAR(outer.top + outer.bottom, GetSystemMetrics(SM_CYSCREEN), 1) << "centred";
 
-    EXPECT_EQ(window.Children.size(), std::size(controls)) << "no control more, none less";
-    for (const Expected& expected : controls) {
+    EXPECT_EQ(window.Children.size(), ExpectedControls().size()) << "no control more, none less";
+    for (const Expected& expected : ExpectedControls()) {
         const ChildInfo* child = window.Find(expected.name);
         ASSERT_TRUE(child) << expected.name << " at its place";
         if (expected.text) {
@@ -305,8 +305,8 @@ TEST_F(EditorOnWine, TheLayoutScalesWithTheScreensDensity) {
     EXPECT_EQ(client.right, MulDiv(542, 144, 96));
     EXPECT_EQ(client.bottom, MulDiv(363, 144, 96));
     std::vector<ChildInfo> children = ChildrenOf(window);
-    EXPECT_EQ(children.size(), std::size(controls));
-    for (const Expected& expected : controls) {
+    EXPECT_EQ(children.size(), ExpectedControls().size());
+    for (const Expected& expected : ExpectedControls()) {
         bool found = false;
         for (const ChildInfo& child : children) {
             found = found || (child.Bounds.left == MulDiv(expected.left, 144, 96) &&

@@ -3,6 +3,7 @@
 
 #include "Bitmaps.h"
 #include "EditorWineFixture.h"
+#include "support/PreviewSizes.h"
 
 namespace {
 
@@ -50,27 +51,18 @@ protected:
     std::unique_ptr<RunningProgram> program_;
 };
 
-struct SizeRow {
-    int pictureWidth, pictureHeight, windowWidth, windowHeight;
-};
-
-const SizeRow sizeRows[] = {
-    {640, 480, 480, 360}, {800, 600, 480, 360}, {1024, 768, 480, 360}, {32, 24, 480, 360}, {100, 100, 360, 360},
-    {400, 390, 480, 468}, {300, 400, 270, 360}, {640, 470, 480, 352},  {640, 450, 480, 338}, {390, 480, 292, 360},
-};
-
 TEST_F(PreviewOnWine, TheWindowsOuterSizeFollowsThePicture) {
-    for (std::size_t first = 0; first < std::size(sizeRows); first += MaxEntries) {
+    for (std::size_t first = 0; first < RealPictureRows; first += MaxEntries) {
         std::vector<std::pair<std::string, std::string>> pictures;
         for (std::size_t i = first; i < first + MaxEntries; ++i) {
-            const SizeRow& row = sizeRows[i];
+            const PreviewSizeRow& row = PreviewSizeRows[i];
             pictures.push_back({"PreviewTest " + std::to_string(row.pictureWidth) + "x" + std::to_string(row.pictureHeight) + ".bmp",
                                 BitmapFile(row.pictureWidth, row.pictureHeight, 24)});
         }
         Window main = StartWith(pictures);
         ASSERT_TRUE(main.Handle);
         for (std::size_t i = first; i < first + MaxEntries; ++i) {
-            const SizeRow& row = sizeRows[i];
+            const PreviewSizeRow& row = PreviewSizeRows[i];
             PreviewSeen seen = Preview(main, static_cast<int>(i - first));
             ASSERT_TRUE(seen.Shown) << row.pictureWidth << "x" << row.pictureHeight;
             int width = seen.Outer.right - seen.Outer.left, height = seen.Outer.bottom - seen.Outer.top;

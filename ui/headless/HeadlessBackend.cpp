@@ -26,18 +26,27 @@ class MemoryList : public MemoryPeer<ListBoxPeer> {
 public:
     MemoryList() : MemoryPeer("") {}
     int Count() const override { return static_cast<int>(items_.size()); }
-    std::string Item(int index) const override { return items_.at(static_cast<std::size_t>(index)); }
+    // As a list box answers: no item gives an empty text, deletes nothing,
+    // and the selection follows its item until that one is deleted.
+    std::string Item(int index) const override {
+        return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : std::string();
+    }
     void Add(const std::string& item) override { items_.push_back(item); }
     void Delete(int index) override {
+        if (index < 0 || index >= Count()) return;
         items_.erase(items_.begin() + index);
-        selected_ = -1;
+        if (index == selected_) selected_ = -1;
+        else if (index < selected_) --selected_;
     }
     void Clear() override {
         items_.clear();
         selected_ = -1;
     }
     int ItemIndex() const override { return selected_; }
-    void SetItemIndex(int index) override { selected_ = index >= 0 && index < Count() ? index : -1; }
+    // -1 selects nothing; any other index out of range leaves the selection as it was.
+    void SetItemIndex(int index) override {
+        if (index >= -1 && index < Count()) selected_ = index;
+    }
 
 private:
     std::vector<std::string> items_;

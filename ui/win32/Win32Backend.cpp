@@ -22,7 +22,6 @@ struct Win32Backend::FormWindow {
     HFONT Font = nullptr;
     bool Placed = false;
     std::map<int, TControl*> Controls;  // by control id
-    int NextId = 100;
 };
 
 namespace {
@@ -312,13 +311,14 @@ std::unique_ptr<ControlPeer> Win32Backend::CreateControl(TControl& control, cons
     FormWindow& form = WindowOf(*control.Owner);
     switch (control.Kind) {
     case ControlKind::GroupBox:
-        return std::make_unique<WindowPeer>(MakeChild(control, "BUTTON", BS_GROUPBOX, 0, caption, form.NextId++));
+        return std::make_unique<WindowPeer>(MakeChild(control, "BUTTON", BS_GROUPBOX, 0, caption, control.Id));
     case ControlKind::Label:
-        return std::make_unique<LabelPeer>(MakeChild(control, "STATIC", SS_LEFT | SS_NOPREFIX, 0, caption, form.NextId++),
+        return std::make_unique<LabelPeer>(MakeChild(control, "STATIC", SS_LEFT | SS_NOPREFIX, 0, caption, control.Id),
                                            form.Font, Scale(control.Design.Height));
     case ControlKind::BitBtnOk:
     case ControlKind::BitBtnCancel: {
         bool ok = control.Kind == ControlKind::BitBtnOk;
+        // The dialog manager finds the default and cancel buttons by these ids, whatever the form's table says.
         HWND button = MakeChild(control, "BUTTON", WS_TABSTOP | (ok ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0, caption,
                                 ok ? IDOK : IDCANCEL);
         SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(MakeGlyph(ok ? Glyph::Check : Glyph::Cross)));
@@ -326,21 +326,19 @@ std::unique_ptr<ControlPeer> Win32Backend::CreateControl(TControl& control, cons
     }
     default:
         return std::make_unique<WindowPeer>(
-            MakeChild(control, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, caption, form.NextId++));
+            MakeChild(control, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, caption, control.Id));
     }
 }
 
 std::unique_ptr<ListBoxPeer> Win32Backend::CreateListBox(TListBox& list) {
-    FormWindow& form = WindowOf(*list.Owner);
     return std::make_unique<ListPeer>(MakeChild(list, "LISTBOX",
                                                 WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE,
-                                                "", form.NextId++));
+                                                "", list.Id));
 }
 
 std::unique_ptr<ImagePeer> Win32Backend::CreateImage(TImage& image) {
-    FormWindow& form = WindowOf(*image.Owner);
     RegisterImageClass(instance_);
-    HWND window = MakeChild(image, ImageClassName, 0, 0, "", form.NextId++);
+    HWND window = MakeChild(image, ImageClassName, 0, 0, "", image.Id);
     return MakeImagePeer(window, image);
 }
 

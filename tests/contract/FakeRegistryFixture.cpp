@@ -4,9 +4,9 @@
 
 namespace {
 
-class FakeRegistryBench : public RegistryBench {
+class FakeRegistryFixture : public RegistryFixture {
 public:
-    FakeRegistryBench() { registry_.AddKey(Root()); }
+    FakeRegistryFixture() { registry_.AddKey(Root()); }
 
     Registry& Reg() override { return registry_; }
     std::string Root() override { return "Software\\Contract"; }
@@ -24,22 +24,25 @@ private:
     FakeRegistry registry_;
 };
 
-std::unique_ptr<RegistryBench> MakeFakeBench() { return std::make_unique<FakeRegistryBench>(); }
+std::unique_ptr<RegistryFixture> MakeFakeFixture() { return std::make_unique<FakeRegistryFixture>(); }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Fake, RegistryContract, testing::Values(&MakeFakeBench));
+INSTANTIATE_TEST_SUITE_P(Fake, RegistryContract, testing::Values(&MakeFakeFixture));
 
 // What only the fake can stage: a key whose rights allow reading alone, and a
 // value that changes between the two queries.
 TEST(FakeRegistry, DeniedAllAccessOpensForReadingOnly) {
     FakeRegistry registry;
     registry.DenyAllAccess("Control Panel\\desktop");
-    RegKey key = 0;
-    EXPECT_EQ(registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::AllAccess, &key), 5);
-    EXPECT_EQ(registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::Read, &key), ErrorSuccess);
-    EXPECT_EQ(registry.SetStringValue(key, "Wallpaper", "a"), 5);
-    registry.CloseKey(key);
+    OpenedKey denied = registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::AllAccess);
+    EXPECT_EQ(denied.Result, 5);
+    EXPECT_FALSE(denied.Key);
+    OpenedKey reading = registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::Read);
+    ASSERT_EQ(reading.Result, ErrorSuccess);
+    EXPECT_EQ(registry.OpenKeyCount(), 1);
+    EXPECT_EQ(reading.Key->SetStringValue("Wallpaper", "a"), 5);
+    reading.Key.reset();
     EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
 
@@ -47,11 +50,11 @@ TEST(FakeRegistry, FailNextDataQueryFailsOnlyTheFetch) {
     FakeRegistry registry;
     registry.SetText("Control Panel\\desktop", "Wallpaper", "a.bmp");
     registry.FailNextDataQuery(ErrorMoreData);
-    RegKey key = 0;
-    registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::Read, &key);
+    auto key = registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::Read).Key;
+    ASSERT_TRUE(key);
     std::uint32_t type = 0, size = 0;
-    EXPECT_EQ(registry.QueryValue(key, "Wallpaper", &type, nullptr, &size), ErrorSuccess);
+    EXPECT_EQ(key->QueryValue("Wallpaper", &type, nullptr, &size), ErrorSuccess);
     char data[16];
-    EXPECT_EQ(registry.QueryValue(key, "Wallpaper", &type, data, &size), ErrorMoreData);
-    EXPECT_EQ(registry.QueryValue(key, "Wallpaper", &type, data, &size), ErrorSuccess);
+    EXPECT_EQ(key->QueryValue("Wallpaper", &type, data, &size), ErrorMoreData);
+    EXPECT_EQ(key->QueryValue("Wallpaper", &type, data, &size), ErrorSuccess);
 }

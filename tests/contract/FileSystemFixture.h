@@ -9,9 +9,9 @@
 #include "platform/FileSystem.h"
 #include "platform/fake/FakeFileSystem.h"
 
-class FileSystemBench {
+class FileSystemFixture {
 public:
-    virtual ~FileSystemBench() = default;
+    virtual ~FileSystemFixture() = default;
     virtual FileSystem& Files() = 0;
     // An empty folder of the case's own, ending in "\".
     virtual std::string Folder() = 0;
@@ -20,4 +20,4 @@ public:
     virtual void MakeReadOnly(const std::string& path) = 0;
 };
 
-using FileSystemBenchFactory = std::unique_ptr<FileSystemBench> (*)();
+using FileSystemFixtureFactory = std::unique_ptr<FileSystemFixture> (*)();

@@ -22,8 +22,8 @@ inline std::vector<std::string> Items(const TListBox& list) {
     return items;
 }
 
-struct EditorBench {
-    EditorBench() {
+struct EditorFixture {
+    EditorFixture() {
         System.ModuleFileName = "C:\\Shufflo\\Utility.exe";
         System.WindowsDirectory = "C:\\WINDOWS";
         System.SystemDirectory = "C:\\WINDOWS\\SYSTEM32";

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Benches.h"
+#include "Fixtures.h"
 #include "FileSystemContract.h"
 #include "platform/win32/Win32FileSystem.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -31,17 +32,13 @@ void RemoveTree(const std::string& folder) {
     RemoveDirectoryA(folder.c_str());
 }
 
-class Win32FileSystemBench : public FileSystemBench {
+class Win32FileSystemFixture : public FileSystemFixture {
 public:
-    Win32FileSystemBench() {
-        char temp[MAX_PATH];
-        EXPECT_NE(GetTempPathA(MAX_PATH, temp), 0u);
-        static int serial = 0;
-        folder_ = std::string(temp) + "fs-contract-" + std::to_string(GetCurrentProcessId()) + "-" +
-                  std::to_string(++serial);
-        EXPECT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+    Win32FileSystemFixture() {
+        folder_ = NewTempFolder("fs-contract");
+        EXPECT_FALSE(folder_.empty()) << "no folder of the case's own";
     }
-    ~Win32FileSystemBench() override { RemoveTree(folder_); }
+    ~Win32FileSystemFixture() override { RemoveTree(folder_); }
 
     FileSystem& Files() override { return files_; }
     std::string Folder() override { return folder_ + "\\"; }
@@ -81,10 +78,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FileSystemBench> MakeWin32FileSystemBench() { return std::make_unique<Win32FileSystemBench>(); }
+std::unique_ptr<FileSystemFixture> MakeWin32FileSystemFixture() { return std::make_unique<Win32FileSystemFixture>(); }
 
-INSTANTIATE_TEST_SUITE_P(Win32, FileSystemContract, testing::Values(&MakeWin32FileSystemBench));
+INSTANTIATE_TEST_SUITE_P(Win32, FileSystemContract, testing::Values(&MakeWin32FileSystemFixture));
 
-// Every Win32 case assumes the target's ANSI code page; a bench without it
+// Every Win32 case assumes the target's ANSI code page; a fixture without it
 // would test other byte rules.
-TEST(Win32Bench, AnsiCodePageIs932) { EXPECT_EQ(GetACP(), 932u); }
+TEST(Win32Fixture, AnsiCodePageIs932) { EXPECT_EQ(GetACP(), 932u); }

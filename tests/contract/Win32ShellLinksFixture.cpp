@@ -3,13 +3,13 @@
 
 #include <objbase.h>
 
-#include "Benches.h"
+#include "Fixtures.h"
 #include "ShellLinksContract.h"
 #include "platform/win32/Win32ShellLinks.h"
 
 namespace {
 
-// COM on this thread for as long as the bench lives.
+// COM on this thread for as long as the fixture lives.
 struct ComThread {
     ComThread() : result(CoInitialize(nullptr)) {}
     ~ComThread() {
@@ -18,21 +18,21 @@ struct ComThread {
     HRESULT result;
 };
 
-class Win32ShellLinksBench : public ShellLinksBench {
+class Win32ShellLinksFixture : public ShellLinksFixture {
 public:
-    Win32ShellLinksBench() : files_(MakeWin32FileSystemBench()) {}
+    Win32ShellLinksFixture() : files_(MakeWin32FileSystemFixture()) {}
 
     ShellLinks& Links() override { return links_; }
-    FileSystemBench& Files() override { return *files_; }
+    FileSystemFixture& Files() override { return *files_; }
 
 private:
     ComThread com_;  // made first, ended last
-    std::unique_ptr<FileSystemBench> files_;
+    std::unique_ptr<FileSystemFixture> files_;
     Win32ShellLinks links_;
 };
 
-std::unique_ptr<ShellLinksBench> MakeWin32Bench() { return std::make_unique<Win32ShellLinksBench>(); }
+std::unique_ptr<ShellLinksFixture> MakeWin32Fixture() { return std::make_unique<Win32ShellLinksFixture>(); }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Win32, ShellLinksContract, testing::Values(&MakeWin32Bench));
+INSTANTIATE_TEST_SUITE_P(Win32, ShellLinksContract, testing::Values(&MakeWin32Fixture));

@@ -1,4 +1,4 @@
-#include "SettingsExample.h"
+#include "support/SettingsExample.h"
 
 namespace settings_example {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Benches.h"
+#include "Fixtures.h"
 #include "FileSystemContract.h"
 
 #include <functional>
@@ -12,9 +12,9 @@
 
 namespace {
 
-class FakeFileSystemBench : public FileSystemBench {
+class FakeFileSystemFixture : public FileSystemFixture {
 public:
-    FakeFileSystemBench() { files_.AddFolder("C:\\case"); }
+    FakeFileSystemFixture() { files_.AddFolder("C:\\case"); }
 
     FileSystem& Files() override { return files_; }
     std::string Folder() override { return "C:\\case\\"; }
@@ -30,12 +30,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FileSystemBench> MakeFakeFileSystemBench() { return std::make_unique<FakeFileSystemBench>(); }
+std::unique_ptr<FileSystemFixture> MakeFakeFileSystemFixture() { return std::make_unique<FakeFileSystemFixture>(); }
 
-INSTANTIATE_TEST_SUITE_P(Fake, FileSystemContract, testing::Values(&MakeFakeFileSystemBench));
+INSTANTIATE_TEST_SUITE_P(Fake, FileSystemContract, testing::Values(&MakeFakeFileSystemFixture));
 
 // Windows refuses writers a file with the read-only attribute. Wine run as
-// root (as the test bench is) ignores the attribute, so this stays with the fake.
+// root (as the test fixture is) ignores the attribute, so this stays with the fake.
 TEST(FakeFileSystem, AReadOnlyFileRefusesWriters) {
     FakeFileSystem files;
     files.AddFile("C:\\locked.dat", "old");

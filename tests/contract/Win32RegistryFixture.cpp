@@ -11,15 +11,15 @@
 
 namespace {
 
-class Win32RegistryBench : public RegistryBench {
+class Win32RegistryFixture : public RegistryFixture {
 public:
-    Win32RegistryBench() {
+    Win32RegistryFixture() {
         static int serial = 0;
         root_ = "Software\\ShuffloContract\\" + std::to_string(GetCurrentProcessId()) + "-" +
                 std::to_string(++serial);
         AddKey(root_);
     }
-    ~Win32RegistryBench() override {
+    ~Win32RegistryFixture() override {
         RegDeleteTreeA(HKEY_CURRENT_USER, root_.c_str());
         RegDeleteKeyA(HKEY_CURRENT_USER, root_.c_str());
     }
@@ -74,8 +74,8 @@ private:
     std::string root_;
 };
 
-std::unique_ptr<RegistryBench> MakeWin32Bench() { return std::make_unique<Win32RegistryBench>(); }
+std::unique_ptr<RegistryFixture> MakeWin32Fixture() { return std::make_unique<Win32RegistryFixture>(); }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Win32, RegistryContract, testing::Values(&MakeWin32Bench));
+INSTANTIATE_TEST_SUITE_P(Win32, RegistryContract, testing::Values(&MakeWin32Fixture));

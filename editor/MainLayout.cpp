@@ -1,0 +1,57 @@
+#include "editor/MainLayout.h"
+
+using namespace main_id;
+
+namespace {
+
+constexpr ControlKind Group = ControlKind::GroupBox, Label = ControlKind::Label, List = ControlKind::ListBox,
+                      Button = ControlKind::Button;
+
+}  // namespace
+
+// Places at 96 dpi, relative to the group box a control sits in, or to the
+// client area; a label's width 0 makes it as wide as its text.
+//  kind                        name            id           parent     left top width height  caption              tab  tag
+const std::array<ControlSpec, 31> MainLayout = {{
+    {Group, "GroupBox1", GroupBox1, 0, {7, 4, 258, 158}, " 起動時のサウンド ", 0, 0},
+    {List, "ListBox1", ListBox1, GroupBox1, {10, 40, 238, 82}, "", 0, 1},
+    {Button, "btPlay1", btPlay1, GroupBox1, {16, 126, 64, 24}, "再 生", 1, 1},
+    {Button, "btAdd1", btAdd1, GroupBox1, {96, 126, 64, 24}, "追 加", 2, 0},
+    {Button, "btDel1", btDel1, GroupBox1, {176, 126, 64, 24}, "除 外", 3, 0},
+    {Label, "lbFilePath1", lbFilePath1, GroupBox1, {8, 20, 0, 15}, "ﾌｧｲﾙの場所：", -1, 0},
+    {Label, "FilePath1", FilePath1, GroupBox1, {95, 20, 0, 15}, "FilePath1", -1, 0},
+
+    {Group, "GroupBox2", GroupBox2, 0, {277, 4, 258, 158}, " スクリーンセーバー ", 1, 0},
+    {List, "ListBox3", ListBox3, GroupBox2, {10, 40, 238, 82}, "", 0, 0},
+    {Button, "btPlay3", btPlay3, GroupBox2, {16, 126, 64, 24}, "表 示", 1, 0},
+    {Button, "btAdd3", btAdd3, GroupBox2, {96, 126, 64, 24}, "追 加", 2, 0},
+    {Button, "btDel3", btDel3, GroupBox2, {176, 126, 64, 24}, "除 外", 3, 0},
+    {Label, "lbFilePath3", lbFilePath3, GroupBox2, {8, 20, 0, 15}, "ﾌｧｲﾙの場所：", -1, 0},
+    {Label, "FilePath3", FilePath3, GroupBox2, {95, 20, 0, 15}, "FilePath3", -1, 0},
+
+    {ControlKind::BitBtnOk, "BitBtn1", BitBtn1, 0, {304, 332, 94, 26}, "設定保存", 2, 0},
+    {ControlKind::BitBtnCancel, "BitBtn2", BitBtn2, 0, {424, 332, 94, 26}, "設定破棄", 3, 0},
+    {Button, "btShortCut", btShortCut, 0, {8, 332, 120, 26}, "自動起動の登録", 4, 0},
+    {Button, "btUnInstall", btUnInstall, 0, {144, 332, 120, 26}, "自動起動の解除", 5, 0},
+
+    {Group, "GroupBox5", GroupBox5, 0, {7, 168, 258, 158}, " 終了時のサウンド ", 6, 0},
+    {List, "ListBox2", ListBox2, GroupBox5, {10, 40, 238, 82}, "", 0, 2},
+    {Button, "btPlay2", btPlay2, GroupBox5, {16, 126, 64, 24}, "再 生", 1, 2},
+    {Button, "btAdd2", btAdd2, GroupBox5, {96, 126, 64, 24}, "追 加", 2, 0},
+    {Button, "btDel2", btDel2, GroupBox5, {176, 126, 64, 24}, "除 外", 3, 0},
+    {Label, "lbFilePath2", lbFilePath2, GroupBox5, {8, 20, 0, 15}, "ﾌｧｲﾙの場所： （同上）", -1, 0},
+
+    {Group, "GroupBox3", GroupBox3, 0, {277, 168, 258, 158}, " 壁　紙 ", 7, 0},
+    {List, "ListBox4", ListBox4, GroupBox3, {10, 40, 238, 82}, "", 0, 0},
+    {Button, "btPlay4", btPlay4, GroupBox3, {16, 126, 64, 24}, "表 示", 1, 0},
+    {Button, "btAdd4", btAdd4, GroupBox3, {96, 126, 64, 24}, "追 加", 2, 0},
+    {Button, "btDel4", btDel4, GroupBox3, {176, 126, 64, 24}, "除 外", 3, 0},
+    {Label, "lbFilePath4", lbFilePath4, GroupBox3, {8, 20, 0, 15}, "ﾌｧｲﾙの場所：", -1, 0},
+    {Label, "FilePath4", FilePath4, GroupBox3, {95, 20, 0, 15}, "FilePath4", -1, 0},
+}};
+
+const ControlSpec* FindMainControl(int id) {
+    for (const ControlSpec& spec : MainLayout)
+        if (spec.Id == id) return &spec;
+    return nullptr;
+}
