@@ -25,7 +25,7 @@ const PartCase folderCases[] = {
     {"C:\\\x83\x5C\\", "C:\\\x83\x5C"},
 };
 
-TEST(PathParts, FolderPart) {
+TEST(PathNames, FolderPart) {
     for (const PartCase& row : folderCases) EXPECT_EQ(FolderPart(row.path), row.expected) << row.path;
 }
 
@@ -39,7 +39,7 @@ const PartCase extensionCases[] = {
     {"", ".DAT"},
 };
 
-TEST(PathParts, ChangeFileExt) {
+TEST(PathNames, ChangeFileExt) {
     for (const PartCase& row : extensionCases) EXPECT_EQ(ChangeFileExt(row.path, ".DAT"), row.expected) << row.path;
 }
 
