@@ -52,6 +52,8 @@ UINT IconOf(DialogKind kind) {
 ModalResult ShowMessageBox(HWND owner, const std::string& text, DialogKind kind, DialogButtons buttons) {
     UINT flags = IconOf(kind) | MB_DEFBUTTON1 | (buttons == DialogButtons::OkCancel ? MB_OKCANCEL : MB_OK);
     int answer = Show(owner, text, DialogCaption(kind), flags);
+    // Esc on a box with OK alone gives IDOK on Windows, as a box without
+    // "ｷｬﾝｾﾙ" should answer; Wine gives IDCANCEL there.
     return answer == IDOK ? ModalResult::Ok : ModalResult::Cancel;
 }
 
