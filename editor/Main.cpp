@@ -7,7 +7,7 @@ FontSpec MainFont() { return {"ＭＳ Ｐゴシック", 15}; }
 
 TfmMain::TfmMain(EditorPlatform& platform)
     : TForm("fmMain", "サウンド・ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択  Ver " SHUFFLO_VERSION_TEXT, 542, 363, MainFont()), platform_(platform) {
-    for (const ControlSpec& spec : MainLayout) Add(spec);
+    for (const ControlLayout& row : MainLayout) Add(row);
     GroupBox1 = Get<TGroupBox>(main_id::GroupBox1);
     GroupBox2 = Get<TGroupBox>(main_id::GroupBox2);
     GroupBox3 = Get<TGroupBox>(main_id::GroupBox3);

@@ -12,7 +12,7 @@ constexpr ControlKind Group = ControlKind::GroupBox, Label = ControlKind::Label,
 // Places at 96 dpi, relative to the group box a control sits in, or to the
 // client area; a label's width 0 makes it as wide as its text.
 //  kind                        name            id           parent     left top width height  caption              tab  tag
-const std::array<ControlSpec, 31> MainLayout = {{
+const std::array<ControlLayout, 31> MainLayout = {{
     {Group, "GroupBox1", GroupBox1, 0, {7, 4, 258, 158}, " 起動時のサウンド ", 0, 0},
     {List, "ListBox1", ListBox1, GroupBox1, {10, 40, 238, 82}, "", 0, 1},
     {Button, "btPlay1", btPlay1, GroupBox1, {16, 126, 64, 24}, "再 生", 1, 1},
@@ -50,8 +50,8 @@ const std::array<ControlSpec, 31> MainLayout = {{
     {Label, "FilePath4", FilePath4, GroupBox3, {95, 20, 0, 15}, "FilePath4", -1, 0},
 }};
 
-const ControlSpec* FindMainControl(int id) {
-    for (const ControlSpec& spec : MainLayout)
-        if (spec.Id == id) return &spec;
+const ControlLayout* FindMainControl(int id) {
+    for (const ControlLayout& row : MainLayout)
+        if (row.Id == id) return &row;
     return nullptr;
 }

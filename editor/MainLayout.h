@@ -22,7 +22,7 @@ enum : int {
 
 // In the order the window creates them, which is the tab order of the real
 // window: a group box, then the controls inside it.
-extern const std::array<ControlSpec, 31> MainLayout;
+extern const std::array<ControlLayout, 31> MainLayout;
 
 // The row of the control with that id; null when there is none.
-const ControlSpec* FindMainControl(int id);
+const ControlLayout* FindMainControl(int id);

@@ -2,11 +2,11 @@
 
 #include "ui/TApplication.h"
 
-TCaptioned::TCaptioned(TForm* owner, TControl* parent, const ControlSpec& spec) : TControl(owner, parent, spec) {
-    SetPeer(Application().Backend.CreateControl(*this, spec.Caption));
+TCaptioned::TCaptioned(TForm* owner, TControl* parent, const ControlLayout& row) : TControl(owner, parent, row) {
+    SetPeer(Application().Backend.CreateControl(*this, row.Caption));
 }
 
-TListBox::TListBox(TForm* owner, TControl* parent, const ControlSpec& spec) : TControl(owner, parent, spec) {
+TListBox::TListBox(TForm* owner, TControl* parent, const ControlLayout& row) : TControl(owner, parent, row) {
     auto peer = Application().Backend.CreateListBox(*this);
     list_ = peer.get();
     SetPeer(std::move(peer));

@@ -9,7 +9,7 @@
 // A control whose window the backend makes from its kind and caption.
 class TCaptioned : public TControl {
 public:
-    TCaptioned(TForm* owner, TControl* parent, const ControlSpec& spec);
+    TCaptioned(TForm* owner, TControl* parent, const ControlLayout& row);
 };
 
 class TGroupBox : public TCaptioned {
@@ -38,7 +38,7 @@ public:
 // A single-selection, unsorted list of texts.
 class TListBox : public TControl {
 public:
-    TListBox(TForm* owner, TControl* parent, const ControlSpec& spec);
+    TListBox(TForm* owner, TControl* parent, const ControlLayout& row);
 
     int Count() const { return list_->Count(); }
     std::string Item(int index) const { return list_->Item(index); }

@@ -2,9 +2,9 @@
 
 #include "ui/TApplication.h"
 
-TControl::TControl(TForm* owner, TControl* parent, const ControlSpec& spec)
-    : Owner(owner), Parent(parent), Kind(spec.Kind), Name(spec.Name), Id(spec.Id), Design(spec.Place), Tag(spec.Tag),
-      TabOrder(spec.TabOrder) {}
+TControl::TControl(TForm* owner, TControl* parent, const ControlLayout& row)
+    : Owner(owner), Parent(parent), Kind(row.Kind), Name(row.Name), Id(row.Id), Design(row.Place), Tag(row.Tag),
+      TabOrder(row.TabOrder) {}
 
 TControl::~TControl() = default;
 

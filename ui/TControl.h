@@ -15,7 +15,7 @@ class TForm;
 enum class ControlKind { Form, GroupBox, Label, Button, BitBtnOk, BitBtnCancel, ListBox, Image };
 
 // A control as a row of its form's layout table gives it.
-struct ControlSpec {
+struct ControlLayout {
     ControlKind Kind;
     const char* Name;
     int Id;               // its id in the real window, unique in its form
@@ -30,7 +30,7 @@ class TControl {
 public:
     using Event = std::function<void(TControl& sender)>;
 
-    TControl(TForm* owner, TControl* parent, const ControlSpec& spec);
+    TControl(TForm* owner, TControl* parent, const ControlLayout& row);
     virtual ~TControl();
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;

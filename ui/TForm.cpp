@@ -6,7 +6,7 @@
 #include "ui/TImage.h"
 
 TForm::TForm(std::string name, std::string caption, int clientWidth, int clientHeight, FontSpec font)
-    : TControl(this, nullptr, ControlSpec{ControlKind::Form, name.c_str(), 0, 0, {0, 0, clientWidth, clientHeight}, "", -1, 0}),
+    : TControl(this, nullptr, ControlLayout{ControlKind::Form, name.c_str(), 0, 0, {0, 0, clientWidth, clientHeight}, "", -1, 0}),
       ClientWidth(clientWidth), ClientHeight(clientHeight), Font(std::move(font)), InitialCaption(std::move(caption)) {
     if (!Application().MainForm) Application().MainForm = this;
     auto peer = Application().Backend.CreateForm(*this);
@@ -16,17 +16,17 @@ TForm::TForm(std::string name, std::string caption, int clientWidth, int clientH
 
 TForm::~TForm() = default;
 
-TControl& TForm::Add(const ControlSpec& spec) {
-    TControl* parent = spec.Parent ? &Control(spec.Parent) : nullptr;
+TControl& TForm::Add(const ControlLayout& row) {
+    TControl* parent = row.Parent ? &Control(row.Parent) : nullptr;
     std::unique_ptr<TControl> control;
-    switch (spec.Kind) {
-    case ControlKind::GroupBox: control = std::make_unique<TGroupBox>(this, parent, spec); break;
-    case ControlKind::Label: control = std::make_unique<TLabel>(this, parent, spec); break;
+    switch (row.Kind) {
+    case ControlKind::GroupBox: control = std::make_unique<TGroupBox>(this, parent, row); break;
+    case ControlKind::Label: control = std::make_unique<TLabel>(this, parent, row); break;
     case ControlKind::BitBtnOk:
-    case ControlKind::BitBtnCancel: control = std::make_unique<TBitBtn>(this, parent, spec); break;
-    case ControlKind::ListBox: control = std::make_unique<TListBox>(this, parent, spec); break;
-    case ControlKind::Image: control = std::make_unique<TImage>(this, parent, spec); break;
-    default: control = std::make_unique<TButton>(this, parent, spec); break;
+    case ControlKind::BitBtnCancel: control = std::make_unique<TBitBtn>(this, parent, row); break;
+    case ControlKind::ListBox: control = std::make_unique<TListBox>(this, parent, row); break;
+    case ControlKind::Image: control = std::make_unique<TImage>(this, parent, row); break;
+    default: control = std::make_unique<TButton>(this, parent, row); break;
     }
     controls_.push_back(std::move(control));
     return *controls_.back();

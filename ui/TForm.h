@@ -31,7 +31,7 @@ public:
 
     // Creates a control of the form from its row, the component its kind
     // names, inside the control of the row's parent id.
-    TControl& Add(const ControlSpec& spec);
+    TControl& Add(const ControlLayout& row);
     // The control of that id; throws when there is none.
     TControl& Control(int id) const;
     template <typename Component> Component* Get(int id) const { return &static_cast<Component&>(Control(id)); }

@@ -13,7 +13,7 @@ public:
 
 class TImage : public TControl {
 public:
-    TImage(TForm* owner, TControl* parent, const ControlSpec& spec);
+    TImage(TForm* owner, TControl* parent, const ControlLayout& row);
 
     // Throws when the file holds no bitmap; the picture shown before stays then.
     void LoadFromFile(const std::string& path) { image_->LoadPicture(path); }

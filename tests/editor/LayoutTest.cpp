@@ -95,25 +95,25 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 }
 
 TEST(MainWindowLayout, EveryControlLiesInsideItsGroupBoxAndTheWindow) {
-    for (const ControlSpec& spec : MainLayout) {
-        const ControlSpec* group = spec.Parent ? FindMainControl(spec.Parent) : nullptr;
+    for (const ControlLayout& row : MainLayout) {
+        const ControlLayout* group = row.Parent ? FindMainControl(row.Parent) : nullptr;
         int width = group ? group->Place.Width : 542, height = group ? group->Place.Height : 363;
-        if (spec.Parent) {
-            ASSERT_TRUE(group) << spec.Name;
-            EXPECT_EQ(group->Kind, ControlKind::GroupBox) << spec.Name << " sits in a group box";
+        if (row.Parent) {
+            ASSERT_TRUE(group) << row.Name;
+            EXPECT_EQ(group->Kind, ControlKind::GroupBox) << row.Name << " sits in a group box";
         }
-        EXPECT_GE(spec.Place.Left, 0) << spec.Name;
-        EXPECT_GE(spec.Place.Top, 0) << spec.Name;
-        EXPECT_LE(spec.Place.Left + spec.Place.Width, width) << spec.Name;
-        EXPECT_LE(spec.Place.Top + spec.Place.Height, height) << spec.Name;
+        EXPECT_GE(row.Place.Left, 0) << row.Name;
+        EXPECT_GE(row.Place.Top, 0) << row.Name;
+        EXPECT_LE(row.Place.Left + row.Place.Width, width) << row.Name;
+        EXPECT_LE(row.Place.Top + row.Place.Height, height) << row.Name;
     }
 }
 
 TEST(MainWindowLayout, NoTwoControlsOfOneParentOverlap) {
     // A label is as wide as its text: it is checked from its left edge on, up
     // to the next control on its row.
-    for (const ControlSpec& a : MainLayout) {
-        for (const ControlSpec& b : MainLayout) {
+    for (const ControlLayout& a : MainLayout) {
+        for (const ControlLayout& b : MainLayout) {
             if (&a >= &b || a.Parent != b.Parent) continue;
             Bounds first = a.Place, second = b.Place;
             if (first.Width == 0) first.Width = 1;
@@ -129,19 +129,19 @@ TEST(MainWindowLayout, TabOrderFollowsTheGroups) {
     // order) and the table's agree; every control follows its group box.
     std::map<int, int> nextTab;
     std::map<int, bool> created;
-    for (const ControlSpec& spec : MainLayout) {
-        if (spec.Parent) {
-            EXPECT_TRUE(created[spec.Parent]) << spec.Name << " comes after its group box";
+    for (const ControlLayout& row : MainLayout) {
+        if (row.Parent) {
+            EXPECT_TRUE(created[row.Parent]) << row.Name << " comes after its group box";
         }
-        created[spec.Id] = true;
-        if (spec.TabOrder < 0) continue;
-        EXPECT_EQ(spec.TabOrder, nextTab[spec.Parent]++) << spec.Name;
+        created[row.Id] = true;
+        if (row.TabOrder < 0) continue;
+        EXPECT_EQ(row.TabOrder, nextTab[row.Parent]++) << row.Name;
     }
 }
 
 TEST(MainWindowLayout, IdsAreUniqueAndTheDialogButtonsCarryOkAndCancel) {
     std::map<int, std::string> byId;
-    for (const ControlSpec& spec : MainLayout) EXPECT_TRUE(byId.emplace(spec.Id, spec.Name).second) << spec.Name;
+    for (const ControlLayout& row : MainLayout) EXPECT_TRUE(byId.emplace(row.Id, row.Name).second) << row.Name;
     EXPECT_EQ(FindMainControl(1)->Kind, ControlKind::BitBtnOk);
     EXPECT_EQ(FindMainControl(2)->Kind, ControlKind::BitBtnCancel);
     EXPECT_EQ(FindMainControl(99), nullptr);

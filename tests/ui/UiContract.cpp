@@ -12,7 +12,7 @@ namespace {
 // A dialog window made as the editor makes its own: a group box holding a
 // label, a button and lists, and the default and cancel buttons below it.
 class TfmContract : public TForm {
-    static constexpr ControlSpec layout[] = {
+    static constexpr ControlLayout layout[] = {
         {ControlKind::GroupBox, "GroupBox1", 100, 0, {7, 4, 286, 170}, " 起動時のサウンド ", 0, 0},
         {ControlKind::Label, "lbFilePath1", 101, 100, {8, 20, 0, 15}, "ﾌｧｲﾙの場所：", -1, 0},
         {ControlKind::Button, "btAdd1", 102, 100, {96, 138, 64, 24}, "追 加", 1, 0},
@@ -22,7 +22,7 @@ class TfmContract : public TForm {
 
 public:
     TfmContract() : TForm("fmContract", "部品の確認", 300, 220, FontSpec{"ＭＳ Ｐゴシック", 15}) {
-        for (const ControlSpec& spec : layout) Add(spec);
+        for (const ControlLayout& row : layout) Add(row);
         GroupBox = Get<TGroupBox>(100);
         Label = Get<TLabel>(101);
         Button = Get<TButton>(102);
@@ -35,7 +35,7 @@ public:
     TListBox* NewList() {
         std::string name = "ListBox" + std::to_string(++lists_);
         return static_cast<TListBox*>(
-            &Add(ControlSpec{ControlKind::ListBox, name.c_str(), 200 + lists_, 100, {10, 40, 266, 82}, "", 0, 0}));
+            &Add(ControlLayout{ControlKind::ListBox, name.c_str(), 200 + lists_, 100, {10, 40, 266, 82}, "", 0, 0}));
     }
 
     TGroupBox* GroupBox;

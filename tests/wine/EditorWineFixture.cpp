@@ -5,24 +5,24 @@
 
 std::vector<Expected> ExpectedControls() {
     std::vector<Expected> expected;
-    for (const ControlSpec& spec : MainLayout) {
-        const ControlSpec* group = spec.Parent ? FindMainControl(spec.Parent) : nullptr;
-        bool folderLabel = spec.Kind == ControlKind::Label && std::string(spec.Name).rfind("FilePath", 0) == 0;
-        const char* windowClass = spec.Kind == ControlKind::Label     ? "Static"
-                                  : spec.Kind == ControlKind::ListBox ? "ListBox"
+    for (const ControlLayout& row : MainLayout) {
+        const ControlLayout* group = row.Parent ? FindMainControl(row.Parent) : nullptr;
+        bool folderLabel = row.Kind == ControlKind::Label && std::string(row.Name).rfind("FilePath", 0) == 0;
+        const char* windowClass = row.Kind == ControlKind::Label     ? "Static"
+                                  : row.Kind == ControlKind::ListBox ? "ListBox"
                                                                       : "Button";
-        expected.push_back({spec.Name, windowClass, folderLabel ? nullptr : spec.Caption,
-                            spec.Place.Left + (group ? group->Place.Left : 0), spec.Place.Top + (group ? group->Place.Top : 0),
-                            spec.Place.Width, spec.Place.Height, spec.TabOrder >= 0 && spec.Kind != ControlKind::GroupBox});
+        expected.push_back({row.Name, windowClass, folderLabel ? nullptr : row.Caption,
+                            row.Place.Left + (group ? group->Place.Left : 0), row.Place.Top + (group ? group->Place.Top : 0),
+                            row.Place.Width, row.Place.Height, row.TabOrder >= 0 && row.Kind != ControlKind::GroupBox});
     }
     return expected;
 }
 
 // Found by its id, as the window's table gives it.
 const ChildInfo* Window::Find(const char* name) const {
-    for (const ControlSpec& spec : MainLayout) {
-        if (std::string(spec.Name) != name) continue;
-        HWND control = GetDlgItem(Handle, spec.Id);
+    for (const ControlLayout& row : MainLayout) {
+        if (std::string(row.Name) != name) continue;
+        HWND control = GetDlgItem(Handle, row.Id);
         for (const ChildInfo& child : Children)
             if (child.Window == control) return &child;
     }
