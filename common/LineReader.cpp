@@ -6,18 +6,20 @@ namespace {
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char CtrlZ = '\x1A';
-// The first CR or Ctrl-Z in [from, to), or to. Two memchr passes beat one
-// byte loop by far on long lines.
-const char* FindLineStop(const char* from, const char* to) {
+
+// The first CR, or the first other stop byte before it, in [from, to); to
+// when there is neither. Two memchr passes beat one byte loop by far on long lines.
+const char* FindLineStop(const char* from, const char* to, char otherStop) {
     const void* cr = std::memchr(from, CarriageReturn, static_cast<std::size_t>(to - from));
     const char* end = cr ? static_cast<const char*>(cr) : to;
-    const void* ctrlZ = std::memchr(from, CtrlZ, static_cast<std::size_t>(end - from));
-    return ctrlZ ? static_cast<const char*>(ctrlZ) : end;
+    const void* other = std::memchr(from, otherStop, static_cast<std::size_t>(end - from));
+    return other ? static_cast<const char*>(other) : end;
 }
 
 }  // namespace
 
-LineReader::LineReader(ByteSource& source) : source_(source), block_(new char[BlockSize]) {}
+LineReader::LineReader(ByteSource& source, LineRules rules)
+    : source_(source), rules_(rules), block_(new char[BlockSize]) {}
 
 bool LineReader::Fill() {
     if (position_ < length_) return true;
@@ -30,23 +32,29 @@ bool LineReader::Fill() {
 
 bool LineReader::AtEnd() {
     if (!Fill()) return true;
-    if (block_[position_] != CtrlZ) return false;
+    if (rules_ != LineRules::Settings || block_[position_] != CtrlZ) return false;
     ended_ = true;
     length_ = position_;  // forget the Ctrl-Z and all after it
     return true;
 }
 
 template <typename Take> void LineReader::ConsumeLine(Take take) {
+    const bool settings = rules_ == LineRules::Settings;
     while (!AtEnd()) {
         const char* start = block_.get() + position_;
         const char* stop = block_.get() + length_;
-        const char* p = FindLineStop(start, stop);
+        const char* p = FindLineStop(start, stop, settings ? CtrlZ : LineFeed);
+        if (!settings && std::memchr(start, CtrlZ, static_cast<std::size_t>(p - start))) metCtrlZ_ = true;
         take(start, p);
         position_ += static_cast<std::size_t>(p - start);
         if (p == stop || *p == CtrlZ) continue;  // AtEnd refills or ends the data
 
-        ++position_;  // the CR
-        if (Fill() && block_[position_] == LineFeed) ++position_;
+        ++position_;
+        if (*p == LineFeed) {
+            metLoneLineFeed_ = true;
+            return;
+        }
+        if (Fill() && block_[position_] == LineFeed) ++position_;  // the LF of a CR LF
         return;
     }
 }

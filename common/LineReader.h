@@ -1,10 +1,15 @@
 #pragma once
-// Reads a text file line by line by the settings file's rules:
+// Reads a text file line by line, by one of two sets of rules.
+//
+// The settings file's rules (LineRules::Settings):
 // - a line ends at CR, and an LF right after that CR belongs to the line end;
 //   a lone LF is an ordinary byte of the line;
 // - a Ctrl-Z byte ends the data: nothing at or after it is read;
 // - reading a line at the end of the data gives an empty line, no error;
 // - lines may be of any length.
+// A text editor's view (LineRules::TextEditor): a line ends at CR LF, CR or
+// LF, and a Ctrl-Z is a byte like any other. The reader notes both, so a
+// caller can tell why the two readings of one file differ.
 // The file is read in blocks as the lines are asked for.
 
 #include <cstddef>
@@ -13,9 +18,11 @@
 
 #include "base/ByteStreams.h"
 
+enum class LineRules { Settings, TextEditor };
+
 class LineReader {
 public:
-    explicit LineReader(ByteSource& source);
+    explicit LineReader(ByteSource& source, LineRules rules = LineRules::Settings);
 
     // True when no byte is left before the end of the data.
     bool AtEnd();
@@ -26,6 +33,11 @@ public:
     // Passes over the next line without keeping its bytes.
     void SkipLine();
 
+    // TextEditor rules only: whether a line read so far ended in a lone LF,
+    // or held a Ctrl-Z.
+    bool MetLoneLineFeed() const { return metLoneLineFeed_; }
+    bool MetCtrlZ() const { return metCtrlZ_; }
+
 private:
     template <typename Take> void ConsumeLine(Take take);
     bool Fill();
@@ -33,8 +45,11 @@ private:
     static constexpr std::size_t BlockSize = 64 * 1024;
 
     ByteSource& source_;
+    const LineRules rules_;
     std::unique_ptr<char[]> block_;
     std::size_t position_ = 0;
     std::size_t length_ = 0;
     bool ended_ = false;  // the source is exhausted or a Ctrl-Z was met
+    bool metLoneLineFeed_ = false;
+    bool metCtrlZ_ = false;
 };

@@ -21,25 +21,24 @@ bool IsEmptySlot(std::string_view line) {
     return line.substr(0, SettingsText::NotUse.size()) == SettingsText::NotUse;
 }
 
-void ReadSettings(LineReader& reader, SettingsSink& sink) {
+bool ReadSettings(LineReader& reader, SettingsSink& sink) {
     reader.SkipLine();  // folder header, never compared
     sink.FolderLine(reader.ReadLine());
 
     for (Category category : {Category::StartSound, Category::ExitSound, Category::ScreenSaver}) {
         reader.SkipLine();  // section header, never compared
-        if (!ReadSlots(reader, category, sink)) return;
+        if (!ReadSlots(reader, category, sink)) return false;
     }
 
     // Only the wallpaper header is checked: a file of another layout or
     // encoding must not put its lines into the wallpaper list.
-    if (reader.ReadLine() != SettingsText::SectionHeader(Category::Wallpaper)) return;
-    ReadSlots(reader, Category::Wallpaper, sink);
+    if (reader.ReadLine() != SettingsText::SectionHeader(Category::Wallpaper)) return false;
+    return ReadSlots(reader, Category::Wallpaper, sink);
 }
 
-bool LoadSettingsFile(FileSystem& files, const std::string& path, SettingsSink& sink) {
-    if (!files.FileExists(path)) return false;
+SettingsFileRead LoadSettingsFile(FileSystem& files, const std::string& path, SettingsSink& sink) {
+    if (!files.FileExists(path)) return SettingsFileRead::Missing;
     std::unique_ptr<ByteSource> file = files.OpenForReading(path);
     LineReader reader(*file);
-    ReadSettings(reader, sink);
-    return true;
+    return ReadSettings(reader, sink) ? SettingsFileRead::Whole : SettingsFileRead::Stopped;
 }

@@ -25,12 +25,19 @@ public:
 // True for a slot line whose first seven bytes are "Not use".
 bool IsEmptySlot(std::string_view line);
 
-// Reads lines 1 to 26 by the rules; stops early where they say so.
-void ReadSettings(LineReader& reader, SettingsSink& sink);
+// Reads lines 1 to 26 by the rules; stops early where they say so. True
+// when it read all 26 lines, false when the data ended before a slot line
+// or line 21 was not the wallpaper header.
+bool ReadSettings(LineReader& reader, SettingsSink& sink);
 
-// Reads the settings file at path when it passes the file-exists test;
-// false when it does not, and then the sink hears nothing.
-bool LoadSettingsFile(FileSystem& files, const std::string& path, SettingsSink& sink);
+enum class SettingsFileRead {
+    Missing,  // the file-exists test failed: the sink heard nothing
+    Whole,    // every slot line was read
+    Stopped,  // the rules stopped the reading before line 26
+};
+
+// Reads the settings file at path when it passes the file-exists test.
+SettingsFileRead LoadSettingsFile(FileSystem& files, const std::string& path, SettingsSink& sink);
 
 // What a reading yields, for a reader that keeps everything.
 struct SettingsContent {

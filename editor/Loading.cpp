@@ -8,6 +8,7 @@
 #include "base/PathNames.h"
 #include "common/SettingsReader.h"
 #include "common/SystemText.h"
+#include "common/UnreadCandidates.h"
 #include "editor/Main.h"
 #include "ui/TApplication.h"
 
@@ -15,8 +16,9 @@ namespace {
 
 constexpr std::uint32_t DirectoryBufferSize = 255;
 
-// What the editor does with each line the reading rules yield.
-class WindowSink : public SettingsSink {
+// What the editor does with each line the reading rules yield; it keeps
+// what it was given, to compare with what the file holds.
+class WindowSink : public SettingsCollector {
 public:
     using Check = std::function<bool(const std::string& folder, const std::string& name)>;
     using Categories = std::array<TfmMain::CategoryControls, CategoryCount>;
@@ -25,11 +27,13 @@ public:
 
     // Shown without one final "\"; a double-byte character ending in 5C stays whole.
     void FolderLine(std::string line) override {
+        SettingsCollector::FolderLine(line);
         if (EndsWithSeparator(line)) line.pop_back();
         soundFolder_.SetCaption(line);
     }
 
     void Candidate(Category category, std::string name) override {
+        SettingsCollector::Candidate(category, name);
         const TfmMain::CategoryControls& controls = categories_[IndexOf(category)];
         controls.List->Add(name);
         check_(controls.Folder->Caption(), name);
@@ -74,8 +78,12 @@ void TfmMain::LoadSettings() {
     };
     const std::string path = ProgramFolder + SettingsFileName;
     settingsUnread_ = true;
+    unreadCandidates_.reset();
     try {
-        settingsUnread_ = !LoadSettingsFile(platform_.Files, path, sink) && AnyFileAt(platform_.Files, path);
+        SettingsFileRead read = LoadSettingsFile(platform_.Files, path, sink);
+        if (read == SettingsFileRead::Stopped)
+            unreadCandidates_ = FindUnreadCandidates(platform_.Files, path, sink.Content);
+        settingsUnread_ = read == SettingsFileRead::Missing && AnyFileAt(platform_.Files, path);
     } catch (...) {
         settle();
         throw;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/Category.h"
+#include "common/UnreadCandidates.h"
 #include "editor/EditorPlatform.h"
 #include "ui/StdCtrls.h"
 #include "ui/TForm.h"
@@ -59,7 +60,8 @@ private:
     // True when folder + "\" + name exists; else shows the not-found box and gives false.
     bool CheckFile(const std::string& folder, const std::string& name);
     void LoadSettings();
-    // Shows why the settings file is not saved when it was not read whole; true then.
+    // Shows why the settings file is not saved when it was not read whole,
+    // or holds candidates the reading did not take; true then.
     bool RefuseToReplaceUnreadSettings();
     void Remove(const CategoryControls& category);
     void AddSound(const CategoryControls& category);
@@ -70,6 +72,8 @@ private:
     // A settings file is there that the window does not show whole: the
     // load failed part way, or the file-exists test passed it over.
     bool settingsUnread_ = false;
+    // The file holds candidates the reading rules did not take, for these causes.
+    std::optional<UnreadCauses> unreadCandidates_;
 };
 
 // The window's font: "ＭＳ Ｐゴシック", 15 pixels.

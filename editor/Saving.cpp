@@ -4,9 +4,26 @@
 #include <array>
 
 #include "base/FileNames.h"
+#include "common/SettingsTexts.h"
 #include "editor/Main.h"
 #include "editor/SettingsSave.h"
 #include "ui/TApplication.h"
+
+namespace {
+
+// Why the file holds more than the window shows, in a user's words, and what to do.
+std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& causes) {
+    std::string text = "設定ファイルに、読み込めなかった候補があります。\r【" + path + "】\r";
+    if (causes.OtherEncoding) text += "・文字コードが Shift-JIS ではありません（UTF-8 など）。\r";
+    if (causes.OtherLineEnds) text += "・改行が CR LF ではありません（LF だけなど）。\r";
+    if (causes.CtrlZ) text += "・途中に Ctrl-Z (1A) の文字があります。\r";
+    if (causes.WallpaperHeader)
+        text += "・21行目が壁紙の見出し「" + std::string(SettingsText::SectionHeader(Category::Wallpaper)) + "」と違います。\r";
+    return text + "このまま保存すると、それらの候補が消えるため、保存しません。\r"
+                  "設定ファイルを Shift-JIS（ANSI）、改行 CR LF で保存し直すか、削除してから、起動し直して下さい。";
+}
+
+}  // namespace
 
 void TfmMain::btSaveClick(TControl&) {
     if (RefuseToReplaceUnreadSettings()) return;
@@ -26,6 +43,11 @@ void TfmMain::btSaveClick(TControl&) {
 // Saving would replace settings the user has not seen with the lists the
 // window shows: the file stays as it is, and the window stays open.
 bool TfmMain::RefuseToReplaceUnreadSettings() {
+    if (unreadCandidates_) {
+        Application().Backend.MessageDlg(UnreadCandidatesText(ProgramFolder + SettingsFileName, *unreadCandidates_),
+                                         DialogKind::Error, DialogButtons::Ok);
+        return true;
+    }
     if (!settingsUnread_) return false;
     Application().Backend.MessageDlg("設定ファイルを読み込めなかったため、保存できません。\r【" + ProgramFolder + SettingsFileName +
                                          "】\r原因を取り除いてから、起動し直して下さい。",

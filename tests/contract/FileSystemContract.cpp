@@ -221,7 +221,7 @@ TEST_P(FileSystemContract, SettingsFileRoundTrip) {
     WriteSettings(*files.CreateForWriting(path), "D:\\SOUNDS", lists);
 
     SettingsCollector collector;
-    ASSERT_TRUE(LoadSettingsFile(files, At("SHUFFLO.DAT"), collector));
+    ASSERT_EQ(LoadSettingsFile(files, At("SHUFFLO.DAT"), collector), SettingsFileRead::Whole);
     EXPECT_EQ(collector.Content.FolderLine, "D:\\SOUNDS\\");
     EXPECT_EQ(collector.Content.Candidates, lists);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EditorFixture.h"
+#include "support/SettingsExample.h"
 #include "base/IoError.h"
 #include "common/SettingsWriter.h"
 #include "editor/SettingsSave.h"
@@ -117,6 +118,53 @@ TEST_F(Saving, NeverReplacesSettingsItDidNotReadWhole) {
         editor.Main->BitBtn2->Click();
         EXPECT_FALSE(editor.Main->Visible()) << "設定破棄 still ends the program: " << row.why;
         EXPECT_EQ(editor.Files.Content(SettingsPath), before) << row.why;
+    }
+}
+
+// A file edited in a text editor may hold candidates the reading rules did
+// not take: it is never replaced by the part that was read.
+TEST(SavingAnEditedFile, NeverRemovesCandidatesTheReadingLeftOut) {
+    using namespace settings_example;
+    const std::string start = "設定ファイルに、読み込めなかった候補があります。\r【C:\\Shufflo\\Shufflo.dat】\r";
+    const std::string end = "このまま保存すると、それらの候補が消えるため、保存しません。\r"
+                            "設定ファイルを Shift-JIS（ANSI）、改行 CR LF で保存し直すか、削除してから、起動し直して下さい。";
+    const std::string encoding = "・文字コードが Shift-JIS ではありません（UTF-8 など）。\r";
+    struct {
+        const char* why;
+        std::string bytes;
+        std::string refusal;  // empty: saved without a box
+    } cases[] = {
+        {"UTF-8", Join(CompleteLinesInUtf8()), start + encoding + end},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + Join(CompleteLinesInUtf8()), start + encoding + end},
+        {"LF-only line ends", Join(CompleteLines(), "\n"), start + "・改行が CR LF ではありません（LF だけなど）。\r" + end},
+        {"a Ctrl-Z before the last slot line", Join(WithLine(26, "\x1A" "clouds.bmp")),
+         start + "・途中に Ctrl-Z (1A) の文字があります。\r" + end},
+        {"another wallpaper header", Join(WithLine(21, "[Wallpaper]")),
+         start + "・21行目が壁紙の見出し「【 壁紙を指定(Max:5) 】」と違います。\r" + end},
+        {"a file that ends after line 13", Join(FirstLines(13)), ""},
+        {"a file the editor wrote", Join(CompleteLines()), ""},
+    };
+    for (const auto& row : cases) {
+        EditorFixture editor;
+        for (const char* file : {"D:\\SOUNDS\\chime.wav", "D:\\SOUNDS\\fanfare.wav", "D:\\SOUNDS\\gong.wav"})
+            editor.Files.AddFile(file, "");
+        for (const char* file : {"夕焼け.bmp", "forest.bmp", "lake.bmp", "stones.bmp", "clouds.bmp"})
+            editor.Files.AddFile(std::string("C:\\WINDOWS\\") + file, "");
+        editor.Files.AddFile(SettingsPath, row.bytes);
+        editor.Start();
+        const std::size_t boxesAtLoad = editor.Ui.Dialogs.size();
+        editor.Main->BitBtn1->Click();
+        if (row.refusal.empty()) {
+            EXPECT_EQ(editor.Ui.Dialogs.size(), boxesAtLoad) << row.why;
+            EXPECT_FALSE(editor.Main->Visible()) << "saved: " << row.why;
+            continue;
+        }
+        ASSERT_EQ(editor.Ui.Dialogs.size(), boxesAtLoad + 1) << row.why;
+        EXPECT_EQ(editor.Ui.Dialogs.back().Text, row.refusal) << row.why;
+        EXPECT_EQ(editor.Ui.Dialogs.back().Caption, "ｴﾗｰ") << row.why;
+        EXPECT_EQ(editor.Files.Content(SettingsPath), row.bytes) << "byte for byte: " << row.why;
+        EXPECT_TRUE(editor.Main->Visible()) << row.why;
+        EXPECT_TRUE(editor.Ui.ExceptionBoxes.empty()) << row.why;
     }
 }
 

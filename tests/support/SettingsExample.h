@@ -14,6 +14,9 @@ using Lines = std::vector<std::string>;
 // Lines 1 to 33 of a complete file; index 0 is line 1.
 Lines CompleteLines();
 
+// The same lines as a text editor saving UTF-8 writes them.
+Lines CompleteLinesInUtf8();
+
 // The lines joined, each followed by the line end.
 std::string Join(const Lines& lines, const std::string& lineEnd = "\r\n");
 

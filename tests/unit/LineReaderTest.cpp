@@ -12,8 +12,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Reads lines while the data lasts.
-Lines ReadAll(ByteSource& source) {
-    LineReader reader(source);
+Lines ReadAll(ByteSource& source, LineRules rules = LineRules::Settings) {
+    LineReader reader(source, rules);
     Lines lines;
     while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
     EXPECT_EQ(reader.ReadLine(), "") << "a line read at the end is empty";
@@ -57,6 +57,40 @@ TEST_P(LineReaderByChunk, ReadsEveryCaseByTheLineRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chunks, LineReaderByChunk, testing::Values(1, 2, 3, 5, 64 * 1024));
+
+// How a text editor shows the same bytes: what the settings rules would
+// read otherwise, and what the reader notes of it.
+struct TextEditorCase {
+    const char* why;
+    std::string data;
+    Lines lines;
+    bool loneLineFeed, ctrlZ;
+};
+
+const TextEditorCase textEditorCases[] = {
+    {"CR LF, CR and LF each end one line", "a\r\nb\rc\nd", {"a", "b", "c", "d"}, true, false},
+    {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}, true, false},
+    {"CR LF alone notes nothing", "a\r\nb\r\n", {"a", "b"}, false, false},
+    {"a Ctrl-Z is a byte of its line", "ab\x1A" "cd\r\nef", {"ab\x1A" "cd", "ef"}, false, true},
+    {"a Ctrl-Z first", "\x1A" "a", {"\x1A" "a"}, false, true},
+    {"empty data", "", {}, false, false},
+};
+
+class TextEditorLinesByChunk : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(TextEditorLinesByChunk, SplitsAtEveryLineEndAndKeepsCtrlZ) {
+    for (const TextEditorCase& row : textEditorCases) {
+        MemorySource source(row.data, GetParam());
+        LineReader reader(source, LineRules::TextEditor);
+        Lines lines;
+        while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
+        EXPECT_EQ(lines, row.lines) << row.why;
+        EXPECT_EQ(reader.MetLoneLineFeed(), row.loneLineFeed) << row.why;
+        EXPECT_EQ(reader.MetCtrlZ(), row.ctrlZ) << row.why;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, TextEditorLinesByChunk, testing::Values(1, 2, 3, 64 * 1024));
 
 TEST(LineReader, AtEndDoesNotConsume) {
     MemorySource source("x\r\ny");

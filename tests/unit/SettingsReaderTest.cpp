@@ -126,7 +126,7 @@ TEST(LoadSettingsFile, ReadsAFileThatExists) {
     FakeFileSystem files;
     files.AddFile(SettingsPath, Join(CompleteLines()));
     SettingsCollector collector;
-    EXPECT_TRUE(LoadSettingsFile(files, "c:\\program files\\shufflo\\SHUFFLO.DAT", collector));
+    EXPECT_EQ(LoadSettingsFile(files, "c:\\program files\\shufflo\\SHUFFLO.DAT", collector), SettingsFileRead::Whole);
     EXPECT_EQ(collector.Content, CompleteContent());
 }
 
@@ -144,7 +144,7 @@ TEST(LoadSettingsFile, WhatFailsTheFileExistsTestIsNoSettingsFile) {
         FakeFileSystem files;
         row.setUp(files);
         SettingsCollector collector;
-        EXPECT_FALSE(LoadSettingsFile(files, SettingsPath, collector)) << row.why;
+        EXPECT_EQ(LoadSettingsFile(files, SettingsPath, collector), SettingsFileRead::Missing) << row.why;
         EXPECT_EQ(collector.Content, SettingsContent()) << row.why;
     }
 }

@@ -1,0 +1,89 @@
+// A file edited in a text editor: which candidates the reading rules leave
+// unread, and why the file says they did.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/SettingsExample.h"
+#include "common/UnreadCandidates.h"
+#include "platform/fake/FakeFileSystem.h"
+
+namespace {
+
+using namespace settings_example;
+
+const std::string SettingsPath = "C:\\Shufflo\\Shufflo.dat";
+const std::string ByteOrderMark = "\xEF\xBB\xBF";
+
+std::optional<UnreadCauses> Audit(const std::string& bytes) {
+    FakeFileSystem files;
+    files.AddFile(SettingsPath, bytes);
+    SettingsCollector read;
+    LoadSettingsFile(files, SettingsPath, read);
+    return FindUnreadCandidates(files, SettingsPath, read.Content);
+}
+
+Lines Utf8WithoutWallpapers() {
+    Lines lines = CompleteLinesInUtf8();
+    for (int line = 22; line <= 26; ++line) lines[line - 1] = "Not use";
+    return lines;
+}
+
+struct AuditCase {
+    const char* why;
+    std::string bytes;
+    bool lost;
+    UnreadCauses causes;  // when lost
+};
+
+std::vector<AuditCase> AuditCases() {
+    const std::string utf8 = Join(CompleteLinesInUtf8());
+    const UnreadCauses encoding{true, false, false, false};
+    const UnreadCauses lineEnds{false, true, false, false};
+    const UnreadCauses ctrlZ{false, false, true, false};
+    const UnreadCauses header{false, false, false, true};
+    Lines noWallpapers = CompleteLines();
+    for (int line = 22; line <= 26; ++line) noWallpapers[line - 1] = "Not use";
+    return {
+        {"the file as the editor writes it", Join(CompleteLines()), false, {}},
+        {"a file that ends after line 13 holds nothing more", Join(FirstLines(13)), false, {}},
+        {"a Ctrl-Z after line 26", Join(CompleteLines()) + "\x1A", false, {}},
+        {"a Ctrl-Z in the notes block", Join(WithLine(30, "\x1A")), false, {}},
+        {"CR alone ends lines by the rules too", Join(CompleteLines(), "\r"), false, {}},
+        {"another wallpaper header over five empty slots", Join(WithLine(21, "[Wallpaper]", noWallpapers)), false, {}},
+        {"UTF-8: the wallpaper header differs, its five slots unread", utf8, true, encoding},
+        {"UTF-8 with a byte-order mark", ByteOrderMark + utf8, true, encoding},
+        {"UTF-8 over five empty wallpaper slots: every other line was read as it stands",
+         ByteOrderMark + Join(Utf8WithoutWallpapers()), false, {}},
+        {"LF-only line ends make the whole file line 1", Join(CompleteLines(), "\n"), true, lineEnds},
+        {"UTF-8 and LF", Join(CompleteLinesInUtf8(), "\n"), true, {true, true, false, false}},
+        {"one line ending in LF alone shifts the rest", Join(WithLine(13, "a.wav\nb.wav")), true, lineEnds},
+        {"a Ctrl-Z in the middle of line 12", Join(WithLine(12, "gon\x1Ag.wav")), true, ctrlZ},
+        {"a Ctrl-Z opening line 23", Join(WithLine(23, "\x1A" "forest.bmp")), true, ctrlZ},
+        {"a wallpaper header with a trailing blank", Join(WithLine(21, "【 壁紙を指定(Max:5) 】 ")), true, header},
+        {"a UTF-16 file", std::string("\xFF\xFE", 2) + std::string("a\0\r\0\n\0", 6), true, {true, true, false, false}},
+    };
+}
+
+TEST(UnreadCandidates, FoundWithTheirCauseWhereTheRulesStopEarly) {
+    for (const AuditCase& row : AuditCases()) {
+        std::optional<UnreadCauses> found = Audit(row.bytes);
+        ASSERT_EQ(found.has_value(), row.lost) << row.why;
+        if (!found) continue;
+        EXPECT_EQ(found->OtherEncoding, row.causes.OtherEncoding) << row.why;
+        EXPECT_EQ(found->OtherLineEnds, row.causes.OtherLineEnds) << row.why;
+        EXPECT_EQ(found->CtrlZ, row.causes.CtrlZ) << row.why;
+        EXPECT_EQ(found->WallpaperHeader, row.causes.WallpaperHeader) << row.why;
+    }
+}
+
+TEST(UnreadCandidates, ClosesTheFile) {
+    FakeFileSystem files;
+    files.AddFile(SettingsPath, Join(CompleteLines(), "\n"));
+    FindUnreadCandidates(files, SettingsPath, SettingsContent());
+    EXPECT_NO_THROW(files.CreateForWriting(SettingsPath));
+}
+
+}  // namespace
