@@ -59,9 +59,20 @@ build() {
         LC_ALL=C sed 's/再 生/再生/g' <"$guide" | convert >"$2" ;;
     saisei-wide-space)  # 再 生 written with a full-width space
         LC_ALL=C sed 's/再 生/再　生/g' <"$guide" | convert >"$2" ;;
-    without:*)  # one caption replaced everywhere
+    without:*)  # one caption or warning sentence replaced everywhere
         caption=${1#without:}
         LC_ALL=C sed "s/$caption/〓〓/g" <"$guide" | convert >"$2" ;;
+    without-row:*)  # the line of one family in the version table deleted
+        label=${1#without-row:}
+        LC_ALL=C awk -v label="$label" '
+            { line = $0; sub(/^ +/, "", line) }
+            index(line, label "  ") != 1' <"$guide" | convert >"$2" ;;
+    vista-start-changes)  # a wrong cell: Vista / 7 said to change the start-up sound
+        LC_ALL=C sed '/^ *Vista \/ 7  /s/変わらない/変わる    /' <"$guide" | convert >"$2" ;;
+    row-single-blanks)  # the cells of the XP row one blank apart
+        LC_ALL=C sed '/^ *NT 4.0 \/ 2000 \/ XP  /{s/^ *//;s/   */ /g;s/^/  /}' <"$guide" | convert >"$2" ;;
+    warning-split)  # the UTF-8 sentence broken over two lines
+        LC_ALL=C sed 's/UTF-8 で保存しないで下さい。/UTF-8 で\n保存しないで下さい。/' <"$guide" | convert >"$2" ;;
     empty)
         : >"$2" ;;
     *)
@@ -81,7 +92,7 @@ final-cr-only|1|1|ends in CR without LF
 bare-cr|1|1|bare CR, not followed by LF: line 10 first, 1 in all
 invalid-byte|1|1|not valid CP932
 lead-without-trail|1|1|not valid CP932
-utf8-not-converted|1|9|not valid CP932
+utf8-not-converted|1|17|not valid CP932
 saisei-no-space|1|1|button caption "再 生" is missing
 saisei-wide-space|1|1|button caption "再 生" is missing
 without:設定保存|1|1|button caption "設定保存" is missing
@@ -92,7 +103,18 @@ without:再 生|1|1|button caption "再 生" is missing
 without:追 加|1|1|button caption "追 加" is missing
 without:除 外|1|1|button caption "除 外" is missing
 without:表 示|1|1|button caption "表 示" is missing
-empty|1|8|button caption "表 示" is missing
+without-row:95 / 98 / Me|1|1|version table row "95 / 98 / Me|
+without-row:NT 4.0 / 2000 / XP|1|1|version table row "NT 4.0 / 2000 / XP|
+without-row:Vista / 7|1|1|version table row "Vista / 7|
+without-row:8 / 8.1|1|1|version table row "8 / 8.1|
+without-row:10 / 11|1|1|version table row "10 / 11|
+vista-start-changes|1|1|version table row "Vista / 7|変わらない|
+row-single-blanks|1|1|version table row "NT 4.0 / 2000 / XP|
+without:保存は必ず Shift-JIS（ANSI）、改行 CR LF で|1|1|encoding warning "保存は必ず Shift-JIS
+without:「名前を付けて保存」で文字コード「ANSI」を選びます。|1|1|encoding warning "「名前を付けて保存」
+without:UTF-8 で保存しないで下さい。|1|1|encoding warning "UTF-8 で保存しないで下さい。" is missing
+warning-split|1|1|encoding warning "UTF-8 で保存しないで下さい。" is missing
+empty|1|16|button caption "表 示" is missing
 EOF
 }
 

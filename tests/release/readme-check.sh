@@ -9,7 +9,13 @@
 #   - a line ends in a bare LF, a bare CR is in the file, or the last line
 #     does not end in CR LF;
 #   - a caption of the editor's main window buttons, as the window shows
-#     it, is not in the file (compared on the CP932 bytes).
+#     it, is not in the file (compared on the CP932 bytes);
+#   - a row of the table of what changes on each Windows family is not in
+#     the file as written below: the family, then what happens to the
+#     start-up sound, the exit sound, the screen saver and the wallpaper,
+#     in that order, on one line, the cells apart by two blanks or more;
+#   - a sentence of the warning to save the settings file as ANSI
+#     (Shift-JIS), not as UTF-8, is not on one line of the file.
 # Exit status: 0 when every check passes, 1 when any fails, 2 when the
 # file cannot be read at all or the arguments are wrong.
 
@@ -95,6 +101,46 @@ done <<'EOF'
 追 加
 除 外
 表 示
+EOF
+
+# 4. The table of what changes on each Windows family, one line a family.
+# Each line of the file is compared without its CR and leading blanks, and
+# with every run of two blanks or more taken as "|" (a blank, 20, is never
+# a byte of a double-byte character of CP932).
+cr=$(printf '\r')
+cells=$(LC_ALL=C sed -e "s/$cr\$//" -e 's/^ *//' -e 's/   */|/g' "$file")
+while IFS= read -r row; do
+    [ -n "$row" ] || continue
+    if ! needle=$(printf '%s' "$row" | iconv -f UTF-8 -t CP932 2>/dev/null); then
+        fault "version table row \"$row\" cannot be put in CP932 (the table in $0 is wrong)"
+        continue
+    fi
+    if ! printf '%s\n' "$cells" | LC_ALL=C grep -F -x -q -e "$needle"; then
+        fault "version table row \"$row\" is missing (family|start-up sound|exit sound|screen saver|wallpaper)"
+    fi
+done <<'EOF'
+95 / 98 / Me|変わる|変わる|変わる|変わる
+NT 4.0 / 2000 / XP|変わる|変わる|変わる|変わる
+Vista / 7|変わらない|変わる|変わる|変わる
+8 / 8.1|変わらない|鳴らない|変わる|変わる
+10 / 11|変わらない|鳴らない|変わる|変わる
+EOF
+
+# 5. The warning for a person who edits the settings file in Notepad: save
+# it as ANSI (Shift-JIS) with CR LF, never as UTF-8. Each sentence on one line.
+while IFS= read -r sentence; do
+    [ -n "$sentence" ] || continue
+    if ! needle=$(printf '%s' "$sentence" | iconv -f UTF-8 -t CP932 2>/dev/null); then
+        fault "encoding warning \"$sentence\" cannot be put in CP932 (the table in $0 is wrong)"
+        continue
+    fi
+    if ! LC_ALL=C grep -F -q -e "$needle" "$file"; then
+        fault "encoding warning \"$sentence\" is missing (on one line, in CP932)"
+    fi
+done <<'EOF'
+保存は必ず Shift-JIS（ANSI）、改行 CR LF で
+「名前を付けて保存」で文字コード「ANSI」を選びます。
+UTF-8 で保存しないで下さい。
 EOF
 
 if [ "$faults" -ne 0 ]; then

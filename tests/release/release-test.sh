@@ -1,8 +1,10 @@
 #!/bin/sh
 # Checks the release zips as a user receives them: exactly the four files,
 # programs of the zip's architecture within their size budget, the guide in
-# Shift-JIS with CR LF that names every button (readme-check.sh), the
-# licence with CR LF.
+# Shift-JIS with CR LF that names every button and holds the table of what
+# changes on each Windows family and the warning to save the settings file
+# as ANSI, not UTF-8 (readme-check.sh), the same guide in both zips, made
+# from docs/Readme.txt as it is now, the licence with CR LF.
 # Usage: tests/release/release-test.sh   (after scripts/release.sh)
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -41,6 +43,15 @@ done <<'TABLE'
 win32 pei-i386 122880 204800
 win64 pei-x86-64 122880 204800
 TABLE
+
+# Both zips carry one guide, the one docs/Readme.txt gives now.
+if [ -f "$work/win32/Readme.txt" ] && [ -f "$work/win64/Readme.txt" ]; then
+    cmp -s "$work/win32/Readme.txt" "$work/win64/Readme.txt" ||
+        fail "the Readme.txt of the win32 and win64 zips differ"
+    iconv -f UTF-8 -t CP932 "$root/docs/Readme.txt" | sed 's/$/\r/' >"$work/expected-readme.txt"
+    cmp -s "$work/expected-readme.txt" "$work/win32/Readme.txt" ||
+        fail "the zips' Readme.txt is not docs/Readme.txt as it is now (run scripts/release.sh again)"
+fi
 
 [ $status -eq 0 ] && echo "release-test: both zips as expected"
 exit $status
