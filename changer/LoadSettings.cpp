@@ -6,6 +6,8 @@
 #include "base/PathNames.h"
 #include "common/SettingsReader.h"
 #include "common/SystemText.h"
+#include "common/UncarriedNames.h"
+#include "base/Exception.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ private:
 }  // namespace
 
 SelectionLists LoadSettings(Platform& platform) {
+    // A look-alike of the program's folder may hold another user's settings.
+    AnsiName truePath = platform.System.TrueProgramPath();
+    if (!truePath.Exact) throw Exception(UncarriedProgramFolderText(ExtractFilePath(truePath.Text)));
     SelectionLists lists;
     SelectionSink sink(lists);
     std::string path = ChangeFileExt(ProgramPath(platform.System), SettingsExtension);

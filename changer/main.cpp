@@ -11,6 +11,9 @@
 #include "platform/win32/Win32SystemInfo.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // At logon nobody waits for it: a candidate on an empty CD or card drive
+    // is a missing file, not the system's "no disk" dialog.
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     Win32FileSystem files;
     Win32Registry registry;
     Win32ProfileFile profile;

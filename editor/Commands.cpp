@@ -65,11 +65,21 @@ void TfmMain::Append(const CategoryControls& category, const std::string& name) 
     if (list.Count() == MaxEntries) category.Add->SetEnabled(false);
 }
 
+// A look-alike of the chosen name would add another file, or one that is not there.
+bool TfmMain::ChooseCarriedFile(TOpenDialog& dialog, const std::string& folder) {
+    dialog.InitialDir = folder;
+    if (!dialog.Execute()) return false;
+    if (dialog.FileNameExact) return true;
+    Application().Backend.MessageDlg("選んだファイルの名前に、Windows の文字コード（Shift-JIS）で表せない文字があるため、追加できません。\r【" +
+                                         dialog.FileName + "】\rファイル（またはフォルダ）の名前を変えてから、選び直して下さい。",
+                                     DialogKind::Error, DialogButtons::Ok);
+    return false;
+}
+
 // A sound may come from any folder: it becomes the folder of both sound lists.
 void TfmMain::AddSound(const CategoryControls& category) {
     TOpenDialog& dialog = *category.Dialog;
-    dialog.InitialDir = category.Folder->Caption();
-    if (!dialog.Execute()) return;
+    if (!ChooseCarriedFile(dialog, category.Folder->Caption())) return;
     const std::string& file = dialog.FileName;
     Append(category, ExtractFileName(file));
     std::string folder = ExtractFilePath(file);
@@ -84,8 +94,7 @@ void TfmMain::btAdd2Click(TControl&) { AddSound(Categories[IndexOf(Category::Exi
 void TfmMain::AddFromItsFolder(const CategoryControls& category) {
     const TLabel& folder = *category.Folder;
     TOpenDialog& dialog = *category.Dialog;
-    dialog.InitialDir = folder.Caption();
-    if (!dialog.Execute()) return;
+    if (!ChooseCarriedFile(dialog, folder.Caption())) return;
     const std::string& file = dialog.FileName;
     std::size_t separator = LastDelimiter(file, "\\");
     std::string chosenFolder = separator == std::string::npos ? "" : file.substr(0, separator + 1);

@@ -60,6 +60,14 @@ void TfmMain::FormShow(TControl&) {
     FilePath3->SetCaption(platform_.System.GetSystemDirectoryA(DirectoryBufferSize));
     FilePath4->SetCaption(platform_.System.GetWindowsDirectoryA(DirectoryBufferSize));
     ProgramFolder = ExtractFilePath(ProgramPath(platform_.System));
+    AnsiName truePath = platform_.System.TrueProgramPath();
+    if (!truePath.Exact) {
+        // Its look-alike may hold another user's settings: nothing is read from it.
+        uncarriedProgramFolder_ = ExtractFilePath(truePath.Text);
+        RefuseUncarriedProgramFolder();
+        SettingsLoaded = true;
+        return;
+    }
     LoadSettings();
 }
 

@@ -60,6 +60,12 @@ private:
     // True when folder + "\" + name exists; else shows the not-found box and gives false.
     bool CheckFile(const std::string& folder, const std::string& name);
     void LoadSettings();
+    // Says that the program's folder is a name the code page cannot carry,
+    // when it is; true then, and the caller does nothing with the folder.
+    bool RefuseUncarriedProgramFolder();
+    // Runs the dialog from folder; false when the user cancelled, or chose a
+    // file whose name the code page cannot carry, which is then said.
+    bool ChooseCarriedFile(TOpenDialog& dialog, const std::string& folder);
     // Shows why the settings file is not saved when it was not read whole,
     // or holds candidates the reading did not take; true then.
     bool RefuseToReplaceUnreadSettings();
@@ -74,6 +80,9 @@ private:
     bool settingsUnread_ = false;
     // The file holds candidates the reading rules did not take, for these causes.
     std::optional<UnreadCauses> unreadCandidates_;
+    // The program's folder as the system holds it, with "?" for each character
+    // the code page lacks; empty while the folder is carried exactly.
+    std::string uncarriedProgramFolder_;
 };
 
 // The window's font: "ＭＳ Ｐゴシック", 15 pixels.

@@ -5,6 +5,7 @@
 
 #include "base/FileNames.h"
 #include "common/SettingsTexts.h"
+#include "common/UncarriedNames.h"
 #include "editor/Main.h"
 #include "editor/SettingsSave.h"
 #include "ui/TApplication.h"
@@ -18,7 +19,7 @@ std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& ca
     if (causes.OtherLineEnds) text += "・改行が CR LF ではありません（LF だけなど）。\r";
     if (causes.CtrlZ) text += "・途中に Ctrl-Z (1A) の文字があります。\r";
     if (causes.WallpaperHeader)
-        text += "・21行目が壁紙の見出し「" + std::string(SettingsText::SectionHeader(Category::Wallpaper)) + "」と違います。\r";
+        text.append("・21行目が壁紙の見出し「").append(SettingsText::SectionHeader(Category::Wallpaper)).append("」と違います。\r");
     return text + "このまま保存すると、それらの候補が消えるため、保存しません。\r"
                   "設定ファイルを Shift-JIS（ANSI）、改行 CR LF で保存し直すか、削除してから、起動し直して下さい。";
 }
@@ -26,7 +27,7 @@ std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& ca
 }  // namespace
 
 void TfmMain::btSaveClick(TControl&) {
-    if (RefuseToReplaceUnreadSettings()) return;
+    if (RefuseUncarriedProgramFolder() || RefuseToReplaceUnreadSettings()) return;
     CandidateLists names;
     for (int category = 0; category < CategoryCount; ++category) {
         const CategoryControls& controls = Categories[category];
@@ -38,6 +39,13 @@ void TfmMain::btSaveClick(TControl&) {
     }
     SaveSettingsFile(platform_.Files, ProgramFolder + SettingsFileName, FilePath1->Caption(), names);
     Close();
+}
+
+bool TfmMain::RefuseUncarriedProgramFolder() {
+    if (uncarriedProgramFolder_.empty()) return false;
+    Application().Backend.MessageDlg(UncarriedProgramFolderText(uncarriedProgramFolder_), DialogKind::Error,
+                                     DialogButtons::Ok);
+    return true;
 }
 
 // Saving would replace settings the user has not seen with the lists the

@@ -16,11 +16,23 @@ std::string OleErrorMessage(ShellLinks& links, std::int32_t result) {
 
 namespace {
 
-// The shortcut's path in the Startup folder; throws when the shell cannot name the folder.
-std::string LinkPath(ShellLinks& links) {
-    std::optional<std::string> folder = links.StartupFolder();
+enum class LinkAction { Register, Remove };
+
+// The shortcut's path in the Startup folder; throws when the shell cannot
+// name the folder, or names one the code page cannot carry, whose look-alike
+// is another folder or none.
+std::string LinkPath(ShellLinks& links, LinkAction action) {
+    std::optional<AnsiName> folder = links.StartupFolder();
     if (!folder) throw Exception("ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません");
-    return *folder + "\\" + StartupLinkName;
+    if (!folder->Exact) {
+        const bool registering = action == LinkAction::Register;
+        throw Exception(std::string("スタートアップ フォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があるため、") +
+                        (registering ? "自動起動を登録できません" : "自動起動を解除できません") + "\r【" + folder->Text +
+                        "】\rエクスプローラーでスタートアップ フォルダを開き、" +
+                        (registering ? "Shufflo.exe へのショートカットを手で作って下さい"
+                                     : "「Windows動作変更」を手で削除して下さい"));
+    }
+    return folder->Text + "\\" + StartupLinkName;
 }
 
 }  // namespace
@@ -29,7 +41,7 @@ void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& 
     CreatedLink made = links.CreateLink();
     if (!made.Link)
         throw EOleError(made.InterfaceMissing ? "Interface はｻﾎﾟｰﾄされていません" : OleErrorMessage(links, made.Result));
-    std::string linkPath = LinkPath(links);
+    std::string linkPath = LinkPath(links, LinkAction::Register);
     std::int32_t result = made.Link->Save(target, ExtractFilePath(target), linkPath);
     if (result < 0) throw EOleError(OleErrorMessage(links, result));
     // A save that reports success has still written nothing Windows can start if no file is there.
@@ -37,7 +49,7 @@ void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& 
 }
 
 void DeleteStartupLink(ShellLinks& links, FileSystem& files) {
-    std::string linkPath = LinkPath(links);
+    std::string linkPath = LinkPath(links, LinkAction::Remove);
     int error = files.DeleteFileA(linkPath);
     // A failed delete with nothing at the path (there was no shortcut) leaves what was asked for.
     if (error != 0 && files.FindFirstFileA(linkPath).has_value()) throw EInOutError(error);

@@ -13,6 +13,10 @@
 #include "ui/win32/Win32Backend.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // A file on an empty CD or card drive is a missing file, not the system's
+    // "no disk" dialog. (Wine has no such dialog, and hands the mode on to no
+    // child process, so no test under Wine can see it.)
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     // The start-up shortcut talks to the shell over COM on this thread.
     HRESULT com = CoInitialize(nullptr);
     {

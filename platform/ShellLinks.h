@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/AnsiName.h"
+
 // A shell link object with its IShellLinkA and IPersistFile; both are
 // released when it goes.
 class ShellLink {
@@ -32,8 +34,10 @@ public:
 
     // SHGetMalloc, SHGetSpecialFolderLocation(CSIDL_STARTUP), SHGetPathFromIDListA
     // (261-byte buffer) and IMalloc::Free: the current user's Startup folder;
-    // nullopt when any step failed.
-    virtual std::optional<std::string> StartupFolder() = 0;
+    // nullopt when any step failed. On the Windows NT family the folder's
+    // true name comes from SHGetPathFromIDListW too: where the ANSI code
+    // page cannot carry it, the folder is not Exact.
+    virtual std::optional<AnsiName> StartupFolder() = 0;
 
     // CoCreateInstance(CLSID_ShellLink, IUnknown), then QueryInterface for
     // IShellLinkA and IPersistFile.

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/AnsiName.h"
+
 // OSVERSIONINFOA, field for field.
 struct OsVersionInfo {
     std::uint32_t Size;
@@ -40,6 +42,12 @@ public:
     // GetModuleFileNameA(NULL, ...): the running program's full path; the
     // length copied, size when it was cut.
     virtual std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) = 0;
+
+    // The running program's path as the system holds it: on the Windows NT
+    // family from GetModuleFileNameW, so that Exact tells whether the path
+    // GetModuleFileNameA gives is the true one; on the Windows 95 family,
+    // which has no such call and no other names, the ANSI path.
+    virtual AnsiName TrueProgramPath() = 0;
 
     // GetSystemTime: the clock in UTC.
     virtual SystemTime GetSystemTime() = 0;

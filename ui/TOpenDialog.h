@@ -16,6 +16,9 @@ public:
     const bool PicturePreview;
     std::string InitialDir;
     std::string FileName;  // the file chosen by the last Execute
+    // False when the code page cannot carry the chosen file's true name:
+    // FileName then shows "?" for each character it lacks.
+    bool FileNameExact = true;
 
     // Runs the dialog modally; false when the user cancelled.
     bool Execute();

@@ -14,6 +14,7 @@ public:
     explicit FakeShellLinks(FakeFileSystem& files) : files_(files) {}
 
     std::optional<std::string> Startup;  // the Startup folder, when the shell can name it
+    bool StartupExact = true;            // false: its true name holds a character the code page lacks
     std::int32_t CreateResult = 0;       // what creating the link object gives
     bool InterfaceMissing = false;       // the object lacks one of its two interfaces
     std::map<std::int32_t, std::string> Messages;  // the system's texts of HRESULTs
@@ -26,7 +27,10 @@ public:
         return "target=" + target + "\nworking=" + workingDirectory;
     }
 
-    std::optional<std::string> StartupFolder() override { return Startup; }
+    std::optional<AnsiName> StartupFolder() override {
+        if (!Startup) return std::nullopt;
+        return AnsiName{*Startup, StartupExact};
+    }
     CreatedLink CreateLink() override {
         CreatedLink made;
         made.InterfaceMissing = InterfaceMissing;

@@ -1,6 +1,7 @@
 #pragma once
 // A system whose answers a test sets: directories, version, program path and clock.
 
+#include <optional>
 #include <string>
 
 #include "platform/SystemInfo.h"
@@ -10,6 +11,8 @@ public:
     std::string WindowsDirectory = "C:\\WINDOWS";
     std::string SystemDirectory = "C:\\WINDOWS\\SYSTEM32";
     std::string ModuleFileName = "C:\\Shufflo\\Shufflo.exe";
+    // A true path the code page cannot carry: TrueProgramPath gives it as not exact.
+    std::optional<std::string> UncarriedModuleFileName;
     std::uint32_t PlatformId = PlatformWin32Nt;
     bool VersionFails = false;
     SystemTime Now = {2026, 12, 2, 15, 9, 30, 0, 0};
@@ -18,6 +21,9 @@ public:
     std::string GetSystemDirectoryA(std::uint32_t bufferSize) override;
     bool GetVersionExA(OsVersionInfo* info) override;
     std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) override;
+    AnsiName TrueProgramPath() override {
+        return UncarriedModuleFileName ? AnsiName{*UncarriedModuleFileName, false} : AnsiName{ModuleFileName, true};
+    }
     SystemTime GetSystemTime() override { return Now; }
     void CharUpperBuffA(char* text, std::uint32_t length) override;
 };

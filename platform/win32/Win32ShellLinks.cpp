@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/win32/SystemFunctions.h"
+#include "base/win32/TrueNames.h"
+
 namespace {
 
 // The ids of the shell link and its interfaces, as the system registers
@@ -44,16 +47,19 @@ public:
 
 }  // namespace
 
-std::optional<std::string> Win32ShellLinks::StartupFolder() {
+std::optional<AnsiName> Win32ShellLinks::StartupFolder() {
     Held<IMalloc> allocator;
     if (FAILED(SHGetMalloc(&allocator.pointer))) return std::nullopt;
     LPITEMIDLIST items = nullptr;
     if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_STARTUP, &items))) return std::nullopt;
     char buffer[MAX_PATH + 1] = {};
-    bool found = SHGetPathFromIDListA(items, buffer) != FALSE;
+    std::optional<AnsiName> folder;
+    if (SHGetPathFromIDListA(items, buffer)) folder = AnsiName{buffer, true};
+    auto* getWide = NamesAreUtf16() ? system_function::SHGetPathFromIDListW.Get() : nullptr;
+    wchar_t wide[MAX_PATH + 1] = {};
+    if (folder && getWide && getWide(items, wide)) folder = ToAnsiName(wide);
     allocator.pointer->Free(items);  // exactly once, on every path that got the list
-    if (!found) return std::nullopt;
-    return std::string(buffer);
+    return folder;
 }
 
 CreatedLink Win32ShellLinks::CreateLink() {

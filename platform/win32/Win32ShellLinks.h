@@ -5,7 +5,7 @@
 
 class Win32ShellLinks : public ShellLinks {
 public:
-    std::optional<std::string> StartupFolder() override;
+    std::optional<AnsiName> StartupFolder() override;
     CreatedLink CreateLink() override;
     std::string SystemMessage(std::int32_t result) override;
 };

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "base/win32/SystemFunctions.h"
+#include "base/win32/TrueNames.h"
+
 static_assert(sizeof(OsVersionInfo) == sizeof(OSVERSIONINFOA), "the port's record is the system's");
 static_assert(sizeof(SystemTime) == sizeof(SYSTEMTIME), "the port's time is the system's");
 
@@ -32,6 +35,17 @@ bool Win32SystemInfo::GetVersionExA(OsVersionInfo* info) {
 
 std::uint32_t Win32SystemInfo::GetModuleFileNameA(char* buffer, std::uint32_t size) {
     return ::GetModuleFileNameA(nullptr, buffer, size);
+}
+
+AnsiName Win32SystemInfo::TrueProgramPath() {
+    auto* getWide = NamesAreUtf16() ? system_function::GetModuleFileNameW.Get() : nullptr;
+    if (!getWide) {
+        std::vector<char> buffer(32768);
+        return {std::string(buffer.data(), ::GetModuleFileNameA(nullptr, buffer.data(), 32768)), true};
+    }
+    std::vector<wchar_t> buffer(32768);
+    DWORD length = getWide(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    return ToAnsiName(std::wstring_view(buffer.data(), length < buffer.size() ? length : 0));
 }
 
 SystemTime Win32SystemInfo::GetSystemTime() {

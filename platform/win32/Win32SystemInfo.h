@@ -9,6 +9,7 @@ public:
     std::string GetSystemDirectoryA(std::uint32_t bufferSize) override;
     bool GetVersionExA(OsVersionInfo* info) override;
     std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) override;
+    AnsiName TrueProgramPath() override;
     SystemTime GetSystemTime() override;
     void CharUpperBuffA(char* text, std::uint32_t length) override;
 };

@@ -212,6 +212,23 @@ TEST_F(ChangeRunTest, AReadErrorChangesNothing) {
     EXPECT_EQ(Text(StartKey, ""), "<none>");
 }
 
+// The program in "C:\Café", whose look-alike "C:\Cafe" holds another
+// user's settings: the run says so and changes nothing.
+TEST_F(ChangeRunTest, AProgramFolderTheCodePageCannotCarryEndsTheRun) {
+    fake.System.ModuleFileName = "C:\\Cafe\\Shufflo.exe";
+    fake.System.UncarriedModuleFileName = "C:\\Caf?\\Shufflo.exe";
+    fake.Files.AddFile("C:\\Cafe\\Shufflo.dat", FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {"forest.bmp"}}}));
+    EXPECT_EQ(Run(), 1);
+    ASSERT_EQ(fake.Box.Boxes.size(), 1u);
+    EXPECT_EQ(fake.Box.Boxes[0].Caption, ErrorCaption);
+    const std::string& text = fake.Box.Boxes[0].Text;
+    EXPECT_EQ(text.substr(text.find("\r\n")),
+              "\r\nプログラムのフォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があります。\r【C:\\Caf?\\】\r"
+              "Utility.exe と Shufflo.exe を、名前にその文字のないフォルダ（例：C:\\Shufflo）に移して下さい.");
+    EXPECT_EQ(Text(StartKey, ""), "<none>");
+    EXPECT_EQ(Text(DesktopKey, "Wallpaper"), "<none>");
+}
+
 struct MessageCase {
     std::string message, secondLine;
 };

@@ -11,6 +11,7 @@ int main(int argc, char**) {
 #else
     CONTEXT context;
     RtlCaptureContext(&context);  // 64-bit Windows only, as seen from Windows 95
+    SendMessageW(nullptr, 0, 0, 0);  // to be looked up at run time, never imported
     return GetAncestor(nullptr, GA_ROOT) != nullptr || GetFileVersionInfoSizeA(name.c_str(), nullptr) != 0;
 #endif
 }

@@ -7,10 +7,10 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "Bitmaps.h"
 #include "EditorWineFixture.h"
 #include "ProgramRunner.h"
 #include "WineRegistry.h"
+#include "support/Bitmaps.h"
 #include "support/RegistryKeys.h"
 
 namespace {

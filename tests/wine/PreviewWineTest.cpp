@@ -1,8 +1,13 @@
 // The preview window for real: its size for pictures of many proportions,
-// and the bitmap forms Windows reads, shown through the wallpaper Show command.
+// and the bitmap forms Windows reads, shown through the wallpaper Show
+// command; broken bitmaps refused there and in the add dialog's pane.
 
-#include "Bitmaps.h"
+#include <commctrl.h>
+
+#include <cstdint>
+
 #include "EditorWineFixture.h"
+#include "support/Bitmaps.h"
 #include "support/PreviewSizes.h"
 
 namespace {
@@ -37,10 +42,15 @@ protected:
         seen.Shown = true;
         seen.Title = WindowText(preview);
         GetWindowRect(preview, &seen.Outer);
+        Dismiss(preview);
+        return seen;
+    }
+
+    // Closes the preview window as a user does, with a click on the picture.
+    static void Dismiss(HWND preview) {
         HWND image = FindWindowExA(preview, nullptr, "TImage", nullptr);
         PostMessageA(image, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
         EXPECT_TRUE(WaitUntilHidden(preview)) << "a click on the picture closes the window";
-        return seen;
     }
 
     void Finish(const Window& main) {
@@ -109,18 +119,122 @@ TEST_F(PreviewOnWine, EveryBitmapFormWindowsReadsIsShown) {
     }
 }
 
-TEST_F(PreviewOnWine, AFileThatIsNoBitmapIsReportedAndNoWindowOpens) {
-    Window main = StartWith({{"FormTest text.bmp", "this is no picture"}});
+// True while the window's program runs and handles its messages.
+bool Answers(HWND window) {
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored) != 0;
+}
+
+// Files whose headers promise more than they hold: the system's loader
+// would read past their end.
+std::vector<std::pair<std::string, std::string>> BrokenBitmaps() {
+    std::string whole = BitmapFile(200, 150, 24), pastTheEnd = whole;
+    auto offset = static_cast<std::uint32_t>(whole.size() + 1);
+    for (int i = 0; i < 4; ++i) pastTheEnd[10 + i] = static_cast<char>(offset >> (8 * i));  // bfOffBits
+    return {{"a byte short", whole.substr(0, whole.size() - 1)},
+            {"cut in half", whole.substr(0, whole.size() / 2)},
+            {"headers only", whole.substr(0, 54)},
+            {"pixel offset past the end", pastTheEnd}};
+}
+
+TEST_F(PreviewOnWine, AFileThatIsNoWholeBitmapIsReportedAndNoWindowOpens) {
+    std::vector<std::pair<std::string, std::string>> pictures;
+    for (const auto& broken : BrokenBitmaps()) pictures.push_back({"BrokenTest " + broken.first + ".bmp", broken.second});
+    pictures.push_back({"BrokenTest text.bmp", "this is no picture"});
+    Window main = StartWith(pictures);
     ASSERT_TRUE(main.Handle);
-    SendMessageW(main["ListBox4"], LB_SETCURSEL, 0, 0);
-    Click(main["btPlay4"]);
-    HWND box = program_->WaitForWindow("#32770", 5000);
-    ASSERT_TRUE(box);
-    BoxSeen seen = AnswerBox(box, "OK");
-    EXPECT_EQ(seen.Caption, "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択");
-    EXPECT_EQ(seen.Text, "ﾋﾞｯﾄﾏｯﾌﾟ ｲﾒｰｼﾞが不正です.");
-    WaitUntilHidden(box);
-    EXPECT_FALSE(program_->WaitForWindow("TfmDisp", 500)) << "the preview does not open";
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::string& name = pictures[i].first;
+        SendMessageW(main["ListBox4"], LB_SETCURSEL, i, 0);
+        Click(main["btPlay4"]);
+        HWND box = program_->WaitForWindow("#32770", 5000);
+        ASSERT_TRUE(Answers(main.Handle)) << name << ": the editor ended or hangs";
+        EXPECT_TRUE(box) << name << ": no box";
+        if (box) {
+            BoxSeen seen = AnswerBox(box, "OK");
+            EXPECT_EQ(seen.Caption, "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択") << name;
+            EXPECT_EQ(seen.Text, "ﾋﾞｯﾄﾏｯﾌﾟ ｲﾒｰｼﾞが不正です.") << name;
+            EXPECT_TRUE(WaitUntilHidden(box)) << name;
+        }
+        if (HWND preview = program_->WaitForWindow("TfmDisp", 500)) {
+            ADD_FAILURE() << name << ": the preview opened";
+            Dismiss(preview);
+        }
+    }
+    Finish(main);
+}
+
+// The picture the preview pane beside the dialog's own controls shows.
+HBITMAP PaneBitmap(HWND dialog) {
+    for (const ChildInfo& child : ChildrenOf(dialog))
+        if (child.Class == "Static" && (GetWindowLongA(child.Window, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP)
+            return reinterpret_cast<HBITMAP>(SendMessageA(child.Window, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    return nullptr;
+}
+
+// The dialog's list of files, in the shell's view.
+HWND FileList(HWND dialog) {
+    HWND view = FindWindowExA(dialog, nullptr, "SHELLDLL_DefView", nullptr);
+    return view ? FindWindowExA(view, nullptr, "SysListView32", nullptr) : nullptr;
+}
+
+// The list's selected item; -1 when none, or when its program does not answer.
+LRESULT SelectedItem(HWND list) {
+    DWORD_PTR item = 0;
+    if (!SendMessageTimeoutA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED, SMTO_ABORTIFHUNG, 3000, &item))
+        return -1;
+    return static_cast<LRESULT>(item);
+}
+
+// Posts a key to the list, as a user's key comes, and waits until the selection is on item:
+// the pane follows the selection before the list answers again.
+bool PressInFileList(HWND list, UINT key, LRESULT item) {
+    PostMessageA(list, WM_KEYDOWN, key, 0);
+    for (DWORD waited = 0; waited < 5000; waited += 20) {
+        if (SelectedItem(list) == item) return true;
+        Sleep(20);
+    }
+    return false;
+}
+
+TEST_F(PreviewOnWine, TheAddDialogsPaneShowsNoPictureOfABrokenBitmap) {
+    // Named to come last in the list, after the folders, in this order: the good one first.
+    std::string folder = Directory(GetWindowsDirectoryA) + "\\";
+    Make(folder + "ZZ 0 good.bmp", BitmapFile(37, 23, 24));
+    std::vector<std::string> broken;
+    for (const auto& picture : BrokenBitmaps()) {
+        broken.push_back("ZZ " + std::to_string(broken.size() + 1) + " " + picture.first + ".bmp");
+        Make(folder + broken.back(), picture.second);
+    }
+    Window main = StartWith({});
+    ASSERT_TRUE(main.Handle);
+    Click(main["btAdd4"]);
+    HWND dialog = program_->WaitForWindow("#32770", 5000);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(WindowText(dialog), "追加する壁紙を選択");
+    HWND list = FileList(dialog);
+    LRESULT count = SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
+    ASSERT_GT(count, static_cast<LRESULT>(broken.size()));
+    LRESULT good = count - 1 - static_cast<LRESULT>(broken.size());  // broken[i] at good + 1 + i
+
+    // From the last file up through the broken ones to the good one, then back to a broken one.
+    bool moved = PressInFileList(list, VK_END, count - 1);
+    for (std::size_t i = broken.size(); i-- > 0;) {
+        ASSERT_TRUE(Answers(dialog)) << broken[i] << ": the editor ended or hangs";
+        ASSERT_TRUE(moved) << broken[i] << " is not selected";
+        EXPECT_FALSE(PaneBitmap(dialog)) << broken[i];
+        moved = PressInFileList(list, VK_UP, good + static_cast<LRESULT>(i));
+    }
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(PaneBitmap(dialog)) << "ZZ 0 good.bmp is shown";
+    moved = PressInFileList(list, VK_DOWN, good + 1);
+    ASSERT_TRUE(Answers(dialog)) << broken[0] << ": the editor ended or hangs";
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(PaneBitmap(dialog)) << broken[0] << " after a whole one";
+
+    PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntilHidden(dialog));
+    EXPECT_TRUE(main.Items("ListBox4").empty()) << "nothing is added";
     Finish(main);
 }
 

@@ -32,6 +32,16 @@ RunningProgram::RunningProgram(const std::string& path) {
         process_ = {};
 }
 
+RunningProgram::RunningProgram(const std::wstring& path) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
+    std::wstring commandLine = L"\"" + path + L"\"";
+    if (!CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &process_))
+        process_ = {};
+}
+
 RunningProgram::~RunningProgram() {
     if (!Started()) return;
     if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
@@ -98,6 +108,14 @@ BoxSeen AnswerBox(HWND box, const std::string& button) {
 }
 
 void ChooseFile(HWND dialog, const std::string& path) {
+    int length = MultiByteToWideChar(932, 0, path.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(932, 0, path.c_str(), -1, &wide[0], length);
+    wide.resize(wide.size() - 1);
+    ChooseFile(dialog, wide);
+}
+
+void ChooseFile(HWND dialog, const std::wstring& path) {
     // The explorer-style dialog keeps its file name in the edit of combo box 0x47C
     // (a ComboBoxEx32 around a ComboBox here); older ones in the edit 0x480.
     HWND edit = GetDlgItem(dialog, 0x480);
@@ -105,10 +123,7 @@ void ChooseFile(HWND dialog, const std::string& path) {
         HWND inner = FindWindowExA(box, nullptr, "ComboBox", nullptr);
         edit = FindWindowExA(inner ? inner : box, nullptr, "Edit", nullptr);
     }
-    int length = MultiByteToWideChar(932, 0, path.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(932, 0, path.c_str(), -1, &wide[0], length);
-    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
 }
 

@@ -29,6 +29,8 @@ class RunningProgram {
 public:
     // Starts path with its folder as the working folder; Started() tells whether it did.
     explicit RunningProgram(const std::string& path);
+    // The same for a path the code page may not carry.
+    explicit RunningProgram(const std::wstring& path);
     ~RunningProgram();  // ends the program if it still runs
 
     bool Started() const { return process_.hProcess != nullptr; }
@@ -47,6 +49,7 @@ std::vector<std::string> ListItems(HWND list);
 BoxSeen AnswerBox(HWND box, const std::string& button);
 // Types path into a file dialog's file name box and presses its OK button.
 void ChooseFile(HWND dialog, const std::string& path);
+void ChooseFile(HWND dialog, const std::wstring& path);
 // A click that may open a modal window: posted, so the driver is not held.
 inline void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 // Waits until the window is hidden or gone; false after the time allowed.

@@ -122,6 +122,7 @@ bool HeadlessBackend::ExecuteOpenDialog(TOpenDialog& dialog) {
     FileChoices.pop_front();
     if (!choice) return false;
     dialog.FileName = *choice;
+    dialog.FileNameExact = !LossyChoices.count(*choice);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     std::string ExceptionCaption;              // the caption of the last one
     // The files chosen in the next file dialogs, in order; nullopt cancels. None left: cancel.
     std::deque<std::optional<std::string>> FileChoices;
+    // Chosen paths whose true names the code page cannot carry, as the dialog shows them.
+    std::set<std::string> LossyChoices;
     struct ShownFileDialog {
         std::string Name, Title, InitialDir;
     };

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/win32/SystemFunctions.h"
+#include "base/win32/TrueNames.h"
 #include "ui/TOpenDialog.h"
+#include "ui/win32/BitmapFile.h"
 #include "ui/win32/Dpi.h"
 
 namespace {
@@ -17,7 +20,7 @@ const char ShownBitmap[] = "ShuffloShownBitmap";  // the hook's property: the bi
 // The picture at path shrunk or grown to fit a square of side size, its
 // proportions kept; null when the file is no bitmap.
 HBITMAP PreviewOf(const char* path, int size) {
-    auto picture = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    HBITMAP picture = LoadBitmapFile(path);
     if (!picture) return nullptr;
     BITMAP info;
     if (!GetObjectA(picture, sizeof info, &info)) {
@@ -46,10 +49,34 @@ HBITMAP PreviewOf(const char* path, int size) {
     return preview;
 }
 
+const char WideDialog[] = "ShuffloWideDialog";    // the hook's property: the dialog speaks UTF-16
+
+// The path selected in the dialog, in the ANSI code page; empty when its
+// true name holds a character the code page lacks, so that no look-alike is shown.
+std::string SelectedPath(HWND hook, HWND dialog) {
+    if (!GetPropA(hook, WideDialog)) {
+        char path[MAX_PATH * 4] = {};
+        SendMessageA(dialog, CDM_GETFILEPATH, sizeof path, reinterpret_cast<LPARAM>(path));
+        return path;
+    }
+    wchar_t path[MAX_PATH * 4] = {};
+    auto* sendWide = system_function::SendMessageW.Get();  // there in every UTF-16 dialog's Windows
+    if (!sendWide) return "";
+    sendWide(dialog, CDM_GETFILEPATH, MAX_PATH * 4, reinterpret_cast<LPARAM>(path));
+    AnsiName name = ToAnsiName(path);
+    return name.Exact ? name.Text : "";
+}
+
 // The hook of the picture dialog: adds the preview pane and keeps it current.
 UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     auto preview = reinterpret_cast<HWND>(GetWindowLongPtrA(hook, GWLP_USERDATA));
+    if (message == WM_INITDIALOG) {
+        // Either record begins with the same fields up to lCustData.
+        if (reinterpret_cast<const OPENFILENAMEA*>(lParam)->lCustData) SetPropA(hook, WideDialog, hook);
+        return 0;
+    }
     if (message == WM_DESTROY) {
+        RemovePropA(hook, WideDialog);
         // The pane never deletes the bitmap it shows: the last one is ours to delete.
         if (auto last = static_cast<HBITMAP>(RemovePropA(hook, ShownBitmap))) DeleteObject(last);
         return 0;
@@ -68,9 +95,8 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
                                   client.right + margin, margin, size, size, dialog, nullptr, nullptr, nullptr);
         SetWindowLongPtrA(hook, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(preview));
     } else if (notice->hdr.code == CDN_SELCHANGE && preview) {
-        char path[MAX_PATH * 4] = {};
-        SendMessageA(dialog, CDM_GETFILEPATH, sizeof path, reinterpret_cast<LPARAM>(path));
-        HBITMAP shown = PreviewOf(path, ScaleToScreen(PreviewSize) - 4);
+        std::string path = SelectedPath(hook, dialog);
+        HBITMAP shown = path.empty() ? nullptr : PreviewOf(path.c_str(), ScaleToScreen(PreviewSize) - 4);
         auto old = reinterpret_cast<HBITMAP>(SendMessageA(preview, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(shown)));
         if (old) DeleteObject(old);
         SetPropA(hook, ShownBitmap, shown);
@@ -78,28 +104,61 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     return 0;
 }
 
-}  // namespace
+// The Windows 95 family and NT 4 know only the shorter record.
+bool ShortRecord() { return (GetVersion() & 0x80000000) || LOBYTE(LOWORD(GetVersion())) < 5; }
 
-bool RunOpenDialog(HWND owner, TOpenDialog& dialog) {
-    std::string filter = dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0';
-    std::vector<char> file(32768, '\0');
-    OPENFILENAMEA options = {};
-    // The Windows 95 family and NT 4 know only the shorter record.
-    options.lStructSize = (GetVersion() & 0x80000000) || LOBYTE(LOWORD(GetVersion())) < 5 ? OPENFILENAME_SIZE_VERSION_400A
-                                                                                           : sizeof options;
+// The fields both records share, from the dialog's own texts.
+template <typename Record, typename Text> void Fill(Record& options, HWND owner, const TOpenDialog& dialog,
+                                                   const Text& filter, const Text& initialDir, const Text& title,
+                                                   const Text& defaultExtension, std::vector<typename Text::value_type>& file) {
     options.hwndOwner = owner;
     options.lpstrFilter = filter.c_str();
     options.lpstrFile = file.data();
     options.nMaxFile = static_cast<DWORD>(file.size());
-    options.lpstrInitialDir = dialog.InitialDir.empty() ? nullptr : dialog.InitialDir.c_str();
-    options.lpstrTitle = dialog.Title.c_str();
-    options.lpstrDefExt = dialog.DefaultExtension.c_str();
+    options.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+    options.lpstrTitle = title.c_str();
+    options.lpstrDefExt = defaultExtension.c_str();
     options.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_ENABLESIZING;
     if (dialog.PicturePreview) {
         options.Flags |= OFN_ENABLEHOOK;
         options.lpfnHook = PreviewHook;
     }
+}
+
+bool RunAnsiDialog(HWND owner, TOpenDialog& dialog) {
+    std::string filter = dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0';
+    std::vector<char> file(32768, '\0');
+    OPENFILENAMEA options = {};
+    options.lStructSize = ShortRecord() ? OPENFILENAME_SIZE_VERSION_400A : sizeof options;
+    Fill(options, owner, dialog, filter, dialog.InitialDir, dialog.Title, dialog.DefaultExtension, file);
     if (!GetOpenFileNameA(&options)) return false;
     dialog.FileName = file.data();
+    dialog.FileNameExact = true;
     return true;
+}
+
+// The Windows NT family's own dialog, which hands back the chosen file's
+// true name: the "A" dialog would give a look-alike of a name the code
+// page cannot carry.
+bool RunWideDialog(HWND owner, TOpenDialog& dialog, decltype(::GetOpenFileNameW)* open) {
+    const std::wstring filter = ToUtf16(dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0');
+    const std::wstring initialDir = ToUtf16(dialog.InitialDir), title = ToUtf16(dialog.Title),
+                       defaultExtension = ToUtf16(dialog.DefaultExtension);
+    std::vector<wchar_t> file(32768, L'\0');
+    OPENFILENAMEW options = {};
+    options.lStructSize = ShortRecord() ? OPENFILENAME_SIZE_VERSION_400W : sizeof options;
+    options.lCustData = 1;  // tells the hook the dialog speaks UTF-16
+    Fill(options, owner, dialog, filter, initialDir, title, defaultExtension, file);
+    if (!open(&options)) return false;
+    AnsiName chosen = ToAnsiName(file.data());
+    dialog.FileName = chosen.Text;
+    dialog.FileNameExact = chosen.Exact;
+    return true;
+}
+
+}  // namespace
+
+bool RunOpenDialog(HWND owner, TOpenDialog& dialog) {
+    auto* openWide = NamesAreUtf16() ? system_function::GetOpenFileNameW.Get() : nullptr;
+    return openWide ? RunWideDialog(owner, dialog, openWide) : RunAnsiDialog(owner, dialog);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/TImage.h"
+#include "ui/win32/BitmapFile.h"
 
 const char ImageClassName[] = "TImage";
 
@@ -25,10 +26,7 @@ public:
     bool Enabled() const override { return IsWindowEnabled(window_) != FALSE; }
 
     void LoadPicture(const std::string& path) override {
-        // A DIB section where the system can make one; compressed bitmaps load as device bitmaps.
-        auto bitmap = static_cast<HBITMAP>(
-            LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-        if (!bitmap) bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+        HBITMAP bitmap = LoadBitmapFile(path.c_str());
         if (!bitmap) throw EInvalidGraphic();
         BITMAP info;
         if (!GetObjectA(bitmap, sizeof info, &info)) {

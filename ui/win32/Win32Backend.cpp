@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/win32/SystemFunctions.h"
 #include "ui/StdCtrls.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
@@ -30,15 +31,13 @@ namespace {
 // had: looked up at run time, so the editor still starts there, where
 // InitCommonControls (in every version) does the same for our controls.
 void InitControls() {
-    using InitEx = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    HMODULE comctl = GetModuleHandleA("comctl32.dll");
-    FARPROC found = comctl ? GetProcAddress(comctl, "InitCommonControlsEx") : nullptr;
-    if (!found) {
+    auto* initEx = system_function::InitCommonControlsEx.Get();
+    if (!initEx) {
         InitCommonControls();
         return;
     }
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
-    reinterpret_cast<InitEx>(reinterpret_cast<void (*)()>(found))(&controls);
+    initEx(&controls);
 }
 
 // No WS_CLIPCHILDREN: the form paints the inside of its group boxes.

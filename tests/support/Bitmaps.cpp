@@ -1,4 +1,4 @@
-#include "Bitmaps.h"
+#include "support/Bitmaps.h"
 
 #include <cstdint>
 #include <vector>

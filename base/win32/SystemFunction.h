@@ -1,0 +1,29 @@
+#pragma once
+// A function of a system DLL, looked up on first use rather than imported:
+// for calls that not every Windows has, so that the program still starts
+// where one is missing. Every such function is named in SystemFunctions.h.
+
+#include <windows.h>
+
+template <typename Function> class SystemFunction {
+public:
+    constexpr SystemFunction(const char* dll, const char* name) : dll_(dll), name_(name) {}
+
+    // The function, or null when this Windows has none of that name. The
+    // DLL stays loaded: system DLLs live as long as the program.
+    Function* Get() {
+        if (!lookedUp_) {
+            lookedUp_ = true;
+            HMODULE module = LoadLibraryA(dll_);
+            FARPROC found = module ? GetProcAddress(module, name_) : nullptr;
+            function_ = reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(found));
+        }
+        return function_;
+    }
+
+private:
+    const char* dll_;
+    const char* name_;
+    bool lookedUp_ = false;
+    Function* function_ = nullptr;
+};

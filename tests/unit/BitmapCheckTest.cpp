@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/Bitmaps.h"
+#include "ui/BitmapCheck.h"
+
+namespace {
+
+// Offsets in a file with the 40-byte info header.
+const std::size_t OffBits = 10, InfoSize = 14, Width = 18, Height = 22, Planes = 26, BitCount = 28,
+                  Compression = 30, SizeImage = 34, ClrUsed = 46, HeaderEnd = 54;
+
+std::string Set(std::string file, std::size_t at, std::uint32_t value, int bytes = 4) {
+    for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<char>(value >> (8 * i));
+    return file;
+}
+
+std::uint32_t Get32(const std::string& file, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(file[at + i]);
+    return value;
+}
+
+std::string Cut(const std::string& file, std::size_t size) { return file.substr(0, size); }
+std::string Shortened(const std::string& file) { return Cut(file, file.size() - 1); }
+
+// extra bytes after the 40-byte info header: a longer header when infoSize counts them, the masks when it stays 40.
+std::string Lengthened(const std::string& file, std::uint32_t extra, std::uint32_t infoSize) {
+    std::string longer = file.substr(0, HeaderEnd) + std::string(extra, '\x1F') + file.substr(HeaderEnd);
+    return Set(Set(longer, InfoSize, infoSize), OffBits, Get32(file, OffBits) + extra);
+}
+
+std::string WithBitFields(const std::string& file, std::uint32_t extra, std::uint32_t infoSize) {
+    return Set(Lengthened(file, extra, infoSize), Compression, 3);
+}
+
+// The OS/2 form: 16-bit sizes, a table of 3-byte entries.
+std::string CoreBitmap(int width, int height, int bits) {
+    std::string header(26, '\0');
+    int colours = bits <= 8 ? 1 << bits : 0;
+    std::size_t pixels = static_cast<std::size_t>((width * bits + 31) / 32 * 4 * height);
+    header = Set(Set(Set(header, 0, 'B', 1), 1, 'M', 1), OffBits, 26 + 3 * colours);
+    header = Set(Set(Set(header, InfoSize, 12), 18, width, 2), 20, height, 2);
+    header = Set(Set(header, 22, 1, 2), 24, bits, 2);
+    return header + std::string(3 * colours, '\x40') + std::string(pixels, '\x55');
+}
+
+struct Case {
+    std::string name, file;
+    bool whole;
+};
+
+std::vector<Case> Cases() {
+    const std::string plain24 = BitmapFile(37, 23, 24), plain8 = BitmapFile(37, 23, 8);
+    const std::string rle8 = BitmapFile(37, 23, 8, BitmapCoding::Rle), rle4 = BitmapFile(37, 23, 4, BitmapCoding::Rle);
+    std::vector<Case> cases;
+    for (int bits : {1, 4, 8, 16, 24, 32})
+        cases.push_back({std::to_string(bits) + " bits", BitmapFile(37, 23, bits), true});
+    std::vector<Case> more = {
+        {"RLE8", rle8, true},
+        {"RLE4", rle4, true},
+        {"top-down", BitmapFile(37, 23, 24, BitmapCoding::Plain, true), true},
+        {"one pixel", BitmapFile(1, 1, 1), true},
+        {"core header, 8 bits", CoreBitmap(37, 23, 8), true},
+        {"core header, 24 bits", CoreBitmap(37, 23, 24), true},
+        {"16-bit masks after the info header", WithBitFields(BitmapFile(37, 23, 16), 12, 40), true},
+        {"32-bit masks inside a 124-byte header", WithBitFields(BitmapFile(37, 23, 32), 84, 124), true},
+        {"108-byte header", Lengthened(plain24, 68, 108), true},
+        {"no pixel offset: right after the table", Set(plain8, OffBits, 0), true},
+        {"more colours than 8 bits index", Set(plain8, ClrUsed, 1000), true},
+        {"24 bits with a colour table", Set(Lengthened(plain24, 16 * 4, 40), ClrUsed, 16), true},
+        {"file size field wrong", Set(plain24, 2, 7), true},
+        {"uncompressed with a wrong image size", Set(plain24, SizeImage, 0xFFFFFFFF), true},
+
+        {"empty", "", false},
+        {"signature only", "BM", false},
+        {"bad signature", Set(plain24, 0, 'X', 1), false},
+        {"pixel data a byte short", Shortened(plain24), false},
+        {"RLE data a byte short", Shortened(rle8), false},
+        {"headers only", Cut(plain24, HeaderEnd), false},
+        {"headers and colour table only", Cut(plain8, HeaderEnd + 256 * 4), false},
+        {"pixel offset past the end", Set(plain24, OffBits, static_cast<std::uint32_t>(plain24.size() + 1)), false},
+        {"pixel offset inside the colour table", Set(plain8, OffBits, HeaderEnd + 4), false},
+        {"24 bits with a colour table not there", Set(plain24, ClrUsed, 16), false},
+        {"masks cut by the pixel offset", Set(WithBitFields(BitmapFile(37, 23, 16), 12, 40), OffBits, HeaderEnd), false},
+        {"info header cut", Cut(plain24, 30), false},
+        {"core header cut", Cut(CoreBitmap(37, 23, 24), 22), false},
+        {"info header longer than the file", Set(plain24, InfoSize, static_cast<std::uint32_t>(plain24.size())), false},
+        {"unknown header size", Set(plain24, InfoSize, 20), false},
+        {"zero width", Set(plain24, Width, 0), false},
+        {"negative width", Set(plain24, Width, 0xFFFFFFDB), false},
+        {"zero height", Set(plain24, Height, 0), false},
+        {"core header, zero height", Set(CoreBitmap(37, 23, 24), 20, 0, 2), false},
+        {"two planes", Set(plain24, Planes, 2, 2), false},
+        {"2 bits", Set(plain24, BitCount, 2, 2), false},
+        {"RLE8 with 4 bits", Set(rle4, Compression, 1), false},
+        {"RLE4 with 8 bits", Set(rle8, Compression, 2), false},
+        {"top-down RLE", Set(rle8, Height, static_cast<std::uint32_t>(-23)), false},
+        {"RLE without its size", Set(rle8, SizeImage, 0), false},
+        {"masks with 24 bits", WithBitFields(plain24, 12, 40), false},
+        {"JPEG inside", Set(plain24, Compression, 4), false},
+        {"PNG inside", Set(plain24, Compression, 5), false},
+        // 0x40000000 pixels of 32 bits: a row of 2^32 bytes, nothing in 32-bit arithmetic.
+        {"row wrapping 32 bits", Set(Set(BitmapFile(1, 1, 32), Width, 0x40000000), Height, 1), false},
+        {"largest dimensions", Set(Set(plain24, Width, 0x7FFFFFFF), Height, 0x80000000), false},
+    };
+    cases.insert(cases.end(), more.begin(), more.end());
+    return cases;
+}
+
+TEST(BitmapCheck, AcceptsWholeBitmapsOfEveryFormAndRefusesBrokenOnes) {
+    for (const Case& row : Cases()) {
+        // As the loader reads it: the head, and the size of the whole file.
+        std::string_view head(row.file.data(), std::min(row.file.size(), BitmapHeadSize));
+        EXPECT_EQ(HoldsWholeBitmap(head, row.file.size()), row.whole) << row.name;
+    }
+}
+
+TEST(BitmapCheck, RefusesAHeadTooShortToRead) {
+    std::string file = BitmapFile(37, 23, 24);
+    EXPECT_FALSE(HoldsWholeBitmap(std::string_view(file).substr(0, 20), file.size()));
+}
+
+}  // namespace
