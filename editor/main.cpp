@@ -1,7 +1,6 @@
 // Utility: the editor of the candidate lists, in one window.
 
 #include <windows.h>
-#include <objbase.h>
 
 #include "editor/Disp.h"
 #include "editor/Main.h"
@@ -17,21 +16,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // "no disk" dialog. (Wine has no such dialog, and hands the mode on to no
     // child process, so no test under Wine can see it.)
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    // The start-up shortcut talks to the shell over COM on this thread.
-    HRESULT com = CoInitialize(nullptr);
-    {
-        Win32FileSystem files;
-        Win32SystemInfo system;
-        Win32Shell shell;
-        Win32ShellLinks links;
-        EditorPlatform platform{files, system, shell, links};
-        Win32Backend backend(instance);
-        TApplication application(backend);
-        application.Title = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";
-        TfmMain fmMain(platform);
-        TfmDisp previewWindow;  // the preview window; reached as fmDisp
-        application.Run();
-    }
-    if (SUCCEEDED(com)) CoUninitialize();
+    Win32FileSystem files;
+    Win32SystemInfo system;
+    Win32Shell shell;
+    Win32ShellLinks links;
+    EditorPlatform platform{files, system, shell, links};
+    Win32Backend backend(instance);
+    TApplication application(backend);
+    application.Title = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";
+    TfmMain fmMain(platform);
+    TfmDisp previewWindow;  // the preview window; reached as fmDisp
+    application.Run();
     return 0;
 }

@@ -40,7 +40,8 @@ public:
     virtual std::optional<AnsiName> StartupFolder() = 0;
 
     // CoCreateInstance(CLSID_ShellLink, IUnknown), then QueryInterface for
-    // IShellLinkA and IPersistFile.
+    // IShellLinkA and IPersistFile, with COM initialised on this thread
+    // (CoInitialize) for as long as the link lives, and uninitialised after.
     virtual CreatedLink CreateLink() = 0;
 
     // FormatMessageA of an HRESULT: the system's text, empty when it has none.

@@ -1,13 +1,20 @@
 #pragma once
 // Every system function the programs look up at run time instead of
-// importing it. scripts/check-imports.sh reads the rows below and holds
-// each name to tests/imports/windows95-imports.txt, as it holds the import
-// tables: a name there marked "nt:" is one the Windows 95 family lacks, and
-// its caller uses it only on the Windows NT family.
+// importing it, for one of two reasons:
+// - not every Windows has it (a name marked "run-time:" in the import list):
+//   its caller does without it where the lookup finds none;
+// - its DLL costs the editor's start a load it may never need: the file
+//   dialogs, the shell, COM and sound are loaded on first use.
+// scripts/check-imports.sh reads the rows below and holds each name to
+// tests/imports/windows95-imports.txt, as it holds the import tables. A
+// failed lookup takes the path a failed call takes.
 
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
+#include <mmsystem.h>
+#include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include "base/win32/SystemFunction.h"
@@ -18,7 +25,16 @@ namespace system_function {
 inline SystemFunction<decltype(::InitCommonControlsEx)> InitCommonControlsEx{"COMCTL32.dll", "InitCommonControlsEx"};
 inline SystemFunction<decltype(::GetModuleFileNameW)> GetModuleFileNameW{"KERNEL32.dll", "GetModuleFileNameW"};
 inline SystemFunction<decltype(::SHGetPathFromIDListW)> SHGetPathFromIDListW{"SHELL32.dll", "SHGetPathFromIDListW"};
+inline SystemFunction<decltype(::GetOpenFileNameA)> GetOpenFileNameA{"COMDLG32.dll", "GetOpenFileNameA"};
 inline SystemFunction<decltype(::GetOpenFileNameW)> GetOpenFileNameW{"COMDLG32.dll", "GetOpenFileNameW"};
+inline SystemFunction<decltype(::SHGetMalloc)> SHGetMalloc{"SHELL32.dll", "SHGetMalloc"};
+inline SystemFunction<decltype(::SHGetSpecialFolderLocation)> SHGetSpecialFolderLocation{"SHELL32.dll", "SHGetSpecialFolderLocation"};
+inline SystemFunction<decltype(::SHGetPathFromIDListA)> SHGetPathFromIDListA{"SHELL32.dll", "SHGetPathFromIDListA"};
+inline SystemFunction<decltype(::ShellExecuteA)> ShellExecuteA{"SHELL32.dll", "ShellExecuteA"};
+inline SystemFunction<decltype(::CoInitialize)> CoInitialize{"OLE32.dll", "CoInitialize"};
+inline SystemFunction<decltype(::CoUninitialize)> CoUninitialize{"OLE32.dll", "CoUninitialize"};
+inline SystemFunction<decltype(::CoCreateInstance)> CoCreateInstance{"OLE32.dll", "CoCreateInstance"};
+inline SystemFunction<decltype(::sndPlaySoundA)> sndPlaySoundA{"WINMM.dll", "sndPlaySoundA"};
 inline SystemFunction<decltype(::SendMessageW)> SendMessageW{"USER32.dll", "SendMessageW"};
 // clang-format on
 

@@ -9,6 +9,7 @@
 
 #include "base/win32/SystemFunctions.h"
 #include "base/win32/TrueNames.h"
+#include "platform/win32/ComApartment.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ template <typename Interface> struct Held {
     }
 };
 
-// The link object's two interfaces; the file interface is released first.
+// The link object's two interfaces; the file interface is released first,
+// and COM on this thread ends after both.
 class Win32ShellLink : public ShellLink {
 public:
     std::int32_t Save(const std::string& target, const std::string& workingDirectory,
@@ -41,20 +43,27 @@ public:
         return file.pointer->Save(wide.data(), FALSE);
     }
 
+    ComApartment com;
     Held<IShellLinkA> link;
     Held<IPersistFile> file;
 };
 
+constexpr HRESULT NotFound = HRESULT_FROM_WIN32(ERROR_PROC_NOT_FOUND);  // a call this Windows lacks
+
 }  // namespace
 
 std::optional<AnsiName> Win32ShellLinks::StartupFolder() {
+    auto* getMalloc = system_function::SHGetMalloc.Get();
+    auto* getLocation = system_function::SHGetSpecialFolderLocation.Get();
+    auto* getPath = system_function::SHGetPathFromIDListA.Get();
+    if (!getMalloc || !getLocation || !getPath) return std::nullopt;
     Held<IMalloc> allocator;
-    if (FAILED(SHGetMalloc(&allocator.pointer))) return std::nullopt;
+    if (FAILED(getMalloc(&allocator.pointer))) return std::nullopt;
     LPITEMIDLIST items = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_STARTUP, &items))) return std::nullopt;
+    if (FAILED(getLocation(nullptr, CSIDL_STARTUP, &items))) return std::nullopt;
     char buffer[MAX_PATH + 1] = {};
     std::optional<AnsiName> folder;
-    if (SHGetPathFromIDListA(items, buffer)) folder = AnsiName{buffer, true};
+    if (getPath(items, buffer)) folder = AnsiName{buffer, true};
     auto* getWide = NamesAreUtf16() ? system_function::SHGetPathFromIDListW.Get() : nullptr;
     wchar_t wide[MAX_PATH + 1] = {};
     if (folder && getWide && getWide(items, wide)) folder = ToAnsiName(wide);
@@ -64,11 +73,13 @@ std::optional<AnsiName> Win32ShellLinks::StartupFolder() {
 
 CreatedLink Win32ShellLinks::CreateLink() {
     CreatedLink made;
+    auto link = std::make_unique<Win32ShellLink>();  // COM begins here, and outlives the object below
     Held<IUnknown> object;
-    made.Result = CoCreateInstance(ClsidShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IidUnknown,
-                                   reinterpret_cast<void**>(&object.pointer));
+    auto* create = system_function::CoCreateInstance.Get();
+    made.Result = create ? create(ClsidShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IidUnknown,
+                                  reinterpret_cast<void**>(&object.pointer))
+                         : NotFound;
     if (FAILED(made.Result)) return made;
-    auto link = std::make_unique<Win32ShellLink>();
     made.Result = object.pointer->QueryInterface(IidShellLinkA, reinterpret_cast<void**>(&link->link.pointer));
     if (SUCCEEDED(made.Result))
         made.Result = object.pointer->QueryInterface(IidPersistFile, reinterpret_cast<void**>(&link->file.pointer));

@@ -131,7 +131,8 @@ bool RunAnsiDialog(HWND owner, TOpenDialog& dialog) {
     OPENFILENAMEA options = {};
     options.lStructSize = ShortRecord() ? OPENFILENAME_SIZE_VERSION_400A : sizeof options;
     Fill(options, owner, dialog, filter, dialog.InitialDir, dialog.Title, dialog.DefaultExtension, file);
-    if (!GetOpenFileNameA(&options)) return false;
+    auto* open = system_function::GetOpenFileNameA.Get();
+    if (!open || !open(&options)) return false;
     dialog.FileName = file.data();
     dialog.FileNameExact = true;
     return true;
