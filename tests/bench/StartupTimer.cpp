@@ -36,7 +36,7 @@ double TimeToWindow(const char* program, const char* windowClass) {
             break;
         }
         if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
-        Sleep(0);
+        Sleep(1);  // a spinning poll would take the CPU from the program it times
     }
     if (found) PostMessageA(found, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);

@@ -356,8 +356,9 @@ void Win32Backend::ShowException(const std::string& title, const std::string& te
 void Win32Backend::Run(TForm& mainForm) {
     SetWindowTextA(application_, Application().Title.c_str());
     SetWindowLongPtrA(application_, GWLP_USERDATA, static_cast<LONG_PTR>(mainForm.Handle()));
-    ShowWindow(application_, SW_SHOWNORMAL);
     mainForm.Show();
+    // The taskbar button comes once the window is up, and leaves it active.
+    ShowWindow(application_, SW_SHOWNA);
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         HWND root = TopLevelOf(message.hwnd);
