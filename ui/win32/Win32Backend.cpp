@@ -62,6 +62,16 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// The program icon (resource 1) in both sizes the system draws: the large
+// one for Alt+Tab, and the small one for the title bar and the taskbar
+// taken from its own image rather than shrunk from the large one.
+void SetProgramIcon(HINSTANCE instance, HWND window) {
+    HANDLE small = LoadImageA(instance, MAKEINTRESOURCEA(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                              GetSystemMetrics(SM_CYSMICON), LR_SHARED);
+    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIcon(instance, MAKEINTRESOURCE(1))));
+    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
 // A control's place in its form's client area: its design bounds plus its parents' offsets.
 POINT DesignOrigin(const TControl& control) {
     POINT origin = {control.Design.Left, control.Design.Top};
@@ -153,6 +163,8 @@ public:
             SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                          (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         }
+        // A window that is never shown costs the start no icon.
+        if (!form_->Placed) SetProgramIcon(backend_.Instance(), window);
         ShowWindow(window, SW_SHOWNORMAL);
         if (!form_->Placed) {
             form_->Placed = true;
@@ -236,15 +248,6 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// The program icon (resource 1) in both sizes the system draws: the large
-// one for Alt+Tab, and the small one for the title bar and the taskbar
-// taken from its own image rather than shrunk from the large one.
-void SetProgramIcon(HINSTANCE instance, HWND window) {
-    HANDLE small = LoadImageA(instance, MAKEINTRESOURCEA(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                              GetSystemMetrics(SM_CYSMICON), LR_SHARED);
-    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIcon(instance, MAKEINTRESOURCE(1))));
-    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-}
 
 }  // namespace
 
@@ -259,7 +262,6 @@ Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance), dpi_(Scree
     application_ = CreateWindowExA(0, "TApplication", "", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU,
                                    GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                                    nullptr, instance_, nullptr);
-    SetProgramIcon(instance_, application_);
 }
 
 Win32Backend::~Win32Backend() { DestroyWindow(application_); }
@@ -285,7 +287,6 @@ std::unique_ptr<FormPeer> Win32Backend::CreateForm(TForm& form) {
     window->Window = CreateWindowExA(FormExStyle, className.c_str(), form.InitialCaption.c_str(), FormStyle,
                                      CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, application_, nullptr, instance_, nullptr);
     SetWindowLongPtrA(window->Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
-    SetProgramIcon(instance_, window->Window);
     window->Font = CreateFontA(-Scale(form.Font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                                form.Font.Face.c_str());
@@ -358,6 +359,7 @@ void Win32Backend::Run(TForm& mainForm) {
     SetWindowLongPtrA(application_, GWLP_USERDATA, static_cast<LONG_PTR>(mainForm.Handle()));
     mainForm.Show();
     // The taskbar button comes once the window is up, and leaves it active.
+    SetProgramIcon(instance_, application_);
     ShowWindow(application_, SW_SHOWNA);
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {

@@ -26,6 +26,7 @@ public:
     void ShowException(const std::string& title, const std::string& text) override;
     void Run(TForm& mainForm) override;
 
+    HINSTANCE Instance() const { return instance_; }
     // Pixels on this screen for design pixels at 96 dpi.
     int Scale(int designPixels) const { return MulDiv(designPixels, dpi_, 96); }
 
