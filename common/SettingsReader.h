@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Category.h"
+#include "common/CandidateLists.h"
 #include "common/LineReader.h"
 #include "platform/FileSystem.h"
 
@@ -42,7 +43,7 @@ SettingsFileRead LoadSettingsFile(FileSystem& files, const std::string& path, Se
 // What a reading yields, for a reader that keeps everything.
 struct SettingsContent {
     std::string FolderLine;
-    std::array<std::vector<std::string>, CategoryCount> Candidates;
+    CandidateLists Candidates;
 
     const std::vector<std::string>& operator[](Category category) const {
         return Candidates[IndexOf(category)];

@@ -1,15 +1,12 @@
 #pragma once
 // Writes the settings file: all 33 lines, each ending in CR LF.
 
-#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/Category.h"
 #include "base/ByteStreams.h"
-
-using CandidateLists = std::array<std::vector<std::string>, CategoryCount>;
+#include "common/CandidateLists.h"
 
 // The file's bytes. soundFolder comes without its final "\", which the
 // file always carries; each list gives at most its first five names, and

@@ -1,5 +1,5 @@
-// The commands of the four lists: play or show the selected entry, remove
-// it after a question, add one through the list's file dialog.
+// The commands of the category panels: play or show the selected entry,
+// remove it after a question, add one through the panel's file dialog.
 
 #include "base/Category.h"
 #include "base/Cp932.h"
@@ -21,25 +21,25 @@ bool Selected(const TListBox& list, std::string* entry) {
 
 }  // namespace
 
-void TfmMain::btPlayClick(TControl& sender) {
-    TListBox& list = *Categories[sender.Tag == 1 ? 0 : 1].List;
-    std::string entry;
-    if (!Selected(list, &entry) || !CheckFile(FilePath1->Caption(), entry)) return;
-    platform_.Desktop.PlaySoundFile(FilePath1->Caption() + "\\" + entry);
-}
+// The play and show buttons, and a double click on a list.
+void TfmMain::btPlayClick(TControl& sender) { PlayOrShow(PanelOf(sender)); }
+void TfmMain::btPlay3Click(TControl& sender) { PlayOrShow(PanelOf(sender)); }
+void TfmMain::btPlay4Click(TControl& sender) { PlayOrShow(PanelOf(sender)); }
 
-// The whole path goes to the shell, however long: a cut path would start another file.
-void TfmMain::btPlay3Click(TControl&) {
+void TfmMain::PlayOrShow(const CategoryControls& category) {
     std::string entry;
-    if (!Selected(*ListBox3, &entry) || !CheckFile(FilePath3->Caption(), entry)) return;
-    platform_.Desktop.OpenFile(Handle(), FilePath3->Caption() + "\\" + entry);
-}
-
-void TfmMain::btPlay4Click(TControl&) {
-    std::string entry;
-    if (!Selected(*ListBox4, &entry) || !CheckFile(FilePath4->Caption(), entry)) return;
-    fmDisp->Image1->LoadFromFile(FilePath4->Caption() + "\\" + entry);
-    fmDisp->ShowModal();
+    const std::string folder = category.Folder->Caption();
+    if (!Selected(*category.List, &entry) || !CheckFile(folder, entry)) return;
+    const std::string path = folder + "\\" + entry;
+    switch (category.Row->Play) {
+    case PanelAction::PlaySound: platform_.Desktop.PlaySoundFile(path); break;
+    // The whole path goes to the shell, however long: a cut path would start another file.
+    case PanelAction::OpenFile: platform_.Desktop.OpenFile(Handle(), path); break;
+    case PanelAction::ShowPicture:
+        fmDisp->Image1->LoadFromFile(path);
+        fmDisp->ShowModal();
+        break;
+    }
 }
 
 void TfmMain::Remove(const CategoryControls& category) {
@@ -53,10 +53,10 @@ void TfmMain::Remove(const CategoryControls& category) {
     category.Add->SetEnabled(true);
 }
 
-void TfmMain::btDel1Click(TControl&) { Remove(Categories[IndexOf(Category::StartSound)]); }
-void TfmMain::btDel2Click(TControl&) { Remove(Categories[IndexOf(Category::ExitSound)]); }
-void TfmMain::btDel3Click(TControl&) { Remove(Categories[IndexOf(Category::ScreenSaver)]); }
-void TfmMain::btDel4Click(TControl&) { Remove(Categories[IndexOf(Category::Wallpaper)]); }
+void TfmMain::btDel1Click(TControl& sender) { Remove(PanelOf(sender)); }
+void TfmMain::btDel2Click(TControl& sender) { Remove(PanelOf(sender)); }
+void TfmMain::btDel3Click(TControl& sender) { Remove(PanelOf(sender)); }
+void TfmMain::btDel4Click(TControl& sender) { Remove(PanelOf(sender)); }
 
 void TfmMain::Append(const CategoryControls& category, const std::string& name) {
     TListBox& list = *category.List;
@@ -87,8 +87,15 @@ void TfmMain::AddSound(const CategoryControls& category) {
     category.Folder->SetCaption(folder);
 }
 
-void TfmMain::btAdd1Click(TControl&) { AddSound(Categories[IndexOf(Category::StartSound)]); }
-void TfmMain::btAdd2Click(TControl&) { AddSound(Categories[IndexOf(Category::ExitSound)]); }
+void TfmMain::btAdd1Click(TControl& sender) { AddCandidate(PanelOf(sender)); }
+void TfmMain::btAdd2Click(TControl& sender) { AddCandidate(PanelOf(sender)); }
+void TfmMain::btAdd3Click(TControl& sender) { AddCandidate(PanelOf(sender)); }
+void TfmMain::btAdd4Click(TControl& sender) { AddCandidate(PanelOf(sender)); }
+
+void TfmMain::AddCandidate(const CategoryControls& category) {
+    if (AddsFromAnyFolder(category.Row->Folder)) AddSound(category);
+    else AddFromItsFolder(category);
+}
 
 // Screen savers and wallpapers live in a folder of the system's: another folder is refused.
 void TfmMain::AddFromItsFolder(const CategoryControls& category) {
@@ -104,6 +111,3 @@ void TfmMain::AddFromItsFolder(const CategoryControls& category) {
     }
     Append(category, ExtractFileName(file));
 }
-
-void TfmMain::btAdd3Click(TControl&) { AddFromItsFolder(Categories[IndexOf(Category::ScreenSaver)]); }
-void TfmMain::btAdd4Click(TControl&) { AddFromItsFolder(Categories[IndexOf(Category::Wallpaper)]); }

@@ -9,7 +9,7 @@ TfmDisp* fmDisp = nullptr;
 
 TfmDisp::TfmDisp() : TForm("fmDisp", "壁紙の表示", 320, 240, FontSpec{"ＭＳ Ｐゴシック", 12}) {
     // Aligned to the client area, stretched; the window driver finds it as control 100.
-    Image1 = static_cast<TImage*>(&Add({ControlKind::Image, "Image1", 100, 0, {0, 0, 320, 240}, "", -1, 0}));
+    Image1 = static_cast<TImage*>(&Add({ControlKind::Image, "Image1", 100, 0, {0, 0, 320, 240}, "", 0}));
     Image1->OnClick = [this](TControl& sender) { Image1Click(sender); };
     OnShow = [this](TControl& sender) { FormShow(sender); };
     fmDisp = this;
@@ -21,8 +21,8 @@ void TfmDisp::FormShow(TControl&) {
     int width = Image1->PictureWidth(), height = Image1->PictureHeight();
     WindowSize size = PreviewWindowSize(width, height);
     Bounds screen = Application().Backend.Screen();
-    // Centred by its outer size; integer division truncates toward zero.
-    SetOuterBounds({(screen.Width - size.Width) / 2, (screen.Height - size.Height) / 2, size.Width, size.Height});
+    // Centred by its outer size.
+    SetOuterBounds(CentredIn(screen, size.Width, size.Height));
     SetCaption("画像サイズ [" + DecimalText(width) + "×" + DecimalText(height) + "]");
 }
 

@@ -55,10 +55,19 @@ bool AnyFileAt(FileSystem& files, const std::string& path) {
 
 void TfmMain::FormShow(TControl&) {
     if (SettingsLoaded) return;
-    FilePath1->SetCaption("");
-    // A directory too long for the buffer leaves an empty caption.
-    FilePath3->SetCaption(platform_.System.GetSystemDirectoryA(DirectoryBufferSize));
-    FilePath4->SetCaption(platform_.System.GetWindowsDirectoryA(DirectoryBufferSize));
+    // A directory too long for the buffer leaves an empty caption; the sound folder comes from the file.
+    for (const CategoryControls& category : Categories) {
+        switch (category.Row->Folder) {
+        case PanelFolder::Sounds: category.Folder->SetCaption(""); break;
+        case PanelFolder::SoundsAbove: break;
+        case PanelFolder::System:
+            category.Folder->SetCaption(platform_.System.GetSystemDirectoryA(DirectoryBufferSize));
+            break;
+        case PanelFolder::Windows:
+            category.Folder->SetCaption(platform_.System.GetWindowsDirectoryA(DirectoryBufferSize));
+            break;
+        }
+    }
     ProgramFolder = ExtractFilePath(ProgramPath(platform_.System));
     AnsiName truePath = platform_.System.TrueProgramPath();
     if (!truePath.Exact) {
@@ -74,7 +83,7 @@ void TfmMain::FormShow(TControl&) {
 void TfmMain::LoadSettings() {
     // A show after a failed load starts again from empty lists.
     for (const CategoryControls& category : Categories) category.List->Clear();
-    WindowSink sink(*FilePath1, Categories,
+    WindowSink sink(SoundFolder(), Categories,
                     [this](const std::string& folder, const std::string& name) { return CheckFile(folder, name); });
 
     // Also after a failure part way: the lists show what was read, each with its first item selected.

@@ -5,9 +5,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Category.h"
 #include "common/UnreadCandidates.h"
+#include "editor/CategoryPanels.h"
 #include "editor/EditorPlatform.h"
 #include "ui/StdCtrls.h"
 #include "ui/TForm.h"
@@ -17,27 +19,42 @@ class TfmMain : public TForm {
 public:
     explicit TfmMain(EditorPlatform& platform);
 
-    TGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox5;
-    TLabel *lbFilePath1, *lbFilePath2, *lbFilePath3, *lbFilePath4, *FilePath1, *FilePath3, *FilePath4;
-    TBitBtn *BitBtn1, *BitBtn2;
-    TButton *btShortCut, *btUnInstall;
-    TListBox *ListBox1, *ListBox2, *ListBox3, *ListBox4;
-    TButton *btPlay1, *btAdd1, *btDel1, *btPlay2, *btAdd2, *btDel2;
-    TButton *btPlay3, *btAdd3, *btDel3, *btPlay4, *btAdd4, *btDel4;
-    std::unique_ptr<TOpenDialog> OpenDlg1, OpenDlg3, OpenDlg4;
-
-    // The controls of one category, as the handlers walk them.
+    // The controls of one category's panel, as the handlers walk them.
     struct CategoryControls {
+        const CategoryPanel* Row;  // what its buttons do
+        TGroupBox* Group;
         TListBox* List;
         TButton *Play, *Add, *Del;
-        TLabel* Folder;        // where its files are; FilePath1 for both sound lists
-        TOpenDialog* Dialog;   // OpenDlg1 for both sound lists
+        TLabel* FolderCaption;
+        TLabel* Folder;       // where its files are: its own folder label, or the one it shares
+        TOpenDialog* Dialog;  // shared with the panel it shares its folder with
     };
     std::array<CategoryControls, CategoryCount> Categories;  // by IndexOf(Category)
 
+    // The controls by their design names, as the tests reach them; Categories
+    // holds the start sounds, exit sounds, screen savers, wallpapers in that order.
+    TBitBtn *BitBtn1, *BitBtn2;
+    TButton *btShortCut, *btUnInstall;
+    TGroupBox *&GroupBox1 = Categories[0].Group, *&GroupBox5 = Categories[1].Group, *&GroupBox2 = Categories[2].Group,
+              *&GroupBox3 = Categories[3].Group;
+    TListBox *&ListBox1 = Categories[0].List, *&ListBox2 = Categories[1].List, *&ListBox3 = Categories[2].List,
+             *&ListBox4 = Categories[3].List;
+    TButton *&btPlay1 = Categories[0].Play, *&btPlay2 = Categories[1].Play, *&btPlay3 = Categories[2].Play,
+            *&btPlay4 = Categories[3].Play;
+    TButton *&btAdd1 = Categories[0].Add, *&btAdd2 = Categories[1].Add, *&btAdd3 = Categories[2].Add,
+            *&btAdd4 = Categories[3].Add;
+    TButton *&btDel1 = Categories[0].Del, *&btDel2 = Categories[1].Del, *&btDel3 = Categories[2].Del,
+            *&btDel4 = Categories[3].Del;
+    TLabel *&lbFilePath1 = Categories[0].FolderCaption, *&lbFilePath2 = Categories[1].FolderCaption,
+           *&lbFilePath3 = Categories[2].FolderCaption, *&lbFilePath4 = Categories[3].FolderCaption;
+    TLabel *&FilePath1 = Categories[0].Folder, *&FilePath3 = Categories[2].Folder, *&FilePath4 = Categories[3].Folder;
+    TOpenDialog *&OpenDlg1 = Categories[0].Dialog, *&OpenDlg3 = Categories[2].Dialog, *&OpenDlg4 = Categories[3].Dialog;
+
+    // The design's handlers. Each panel's buttons reach one of them; the
+    // handler finds its panel from the sender and does what the panel's row says.
     void FormShow(TControl& sender);
     void btQuitClick(TControl& sender);
-    void btPlayClick(TControl& sender);   // ListBox1/btPlay1 (tag 1) and ListBox2/btPlay2 (tag 2)
+    void btPlayClick(TControl& sender);  // both sound lists
     void btPlay3Click(TControl& sender);
     void btPlay4Click(TControl& sender);
     void btDel1Click(TControl& sender);
@@ -69,12 +86,19 @@ private:
     // Shows why the settings file is not saved when it was not read whole,
     // or holds candidates the reading did not take; true then.
     bool RefuseToReplaceUnreadSettings();
+    // The panel whose list or button sender is; throws when none is.
+    const CategoryControls& PanelOf(const TControl& sender) const;
+    // The label of the settings file's sound folder.
+    TLabel& SoundFolder() const;
+    void PlayOrShow(const CategoryControls& category);
     void Remove(const CategoryControls& category);
+    void AddCandidate(const CategoryControls& category);
     void AddSound(const CategoryControls& category);
     void AddFromItsFolder(const CategoryControls& category);
     void Append(const CategoryControls& category, const std::string& name);
 
     EditorPlatform& platform_;
+    std::vector<std::unique_ptr<TOpenDialog>> dialogs_;
     // A settings file is there that the window does not show whole: the
     // load failed part way, or the file-exists test passed it over.
     bool settingsUnread_ = false;

@@ -37,7 +37,7 @@ void TfmMain::btSaveClick(TControl&) {
             names[category].push_back(name);
         }
     }
-    SaveSettingsFile(platform_.Files, ProgramFolder + SettingsFileName, FilePath1->Caption(), names);
+    SaveSettingsFile(platform_.Files, ProgramFolder + SettingsFileName, SoundFolder().Caption(), names);
     Close();
 }
 

@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include "editor/Disp.h"
-#include "editor/Main.h"
+#include "editor/Program.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32ShellLinks.h"
@@ -23,9 +22,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     EditorPlatform platform{files, system, shell, links};
     Win32Backend backend(instance);
     TApplication application(backend);
-    application.Title = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";
-    TfmMain fmMain(platform);
-    TfmDisp previewWindow;  // the preview window; reached as fmDisp
-    application.Run();
+    RunEditor(application, platform);
     return 0;
 }

@@ -4,14 +4,16 @@
 # the input kept in build/fuzz/.
 # Usage: scripts/fuzz.sh [SECONDS-EACH]   (default 30; the test command
 # runs them short, a long hunt is e.g. scripts/fuzz.sh 1200)
+#        scripts/fuzz.sh --build-only      (builds the targets, runs none)
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 targets="settings_reader_fuzz change_run_fuzz editor_round_trip_fuzz"
 
-cmake --preset fuzz >/dev/null
+[ -f build/fuzz/build.ninja ] || cmake --preset fuzz >/dev/null
 # shellcheck disable=SC2086
 cmake --build --preset fuzz --target $targets
+[ "$seconds" != --build-only ] || exit 0
 for target in $targets; do
     corpus=build/fuzz/corpus/$target
     log=build/fuzz/$target.log

@@ -15,19 +15,28 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
     dpkg --add-architecture i386
 fi
 
-apt-get update -qq
-
 # The Japanese font must be present before any Wine prefix is created:
-# a prefix records the fonts it found when it was made.
-apt-get install -y -qq --no-install-recommends \
-    build-essential cmake ninja-build git \
-    googletest clang libclang-rt-14-dev \
-    g++-mingw-w64-i686 g++-mingw-w64-x86-64 \
-    wine wine32:i386 wine64 \
-    xvfb xauth x11-utils openbox imagemagick \
-    locales fonts-ipafont-gothic \
-    hyperfine time zip unzip \
-    >/dev/null
+# a prefix records the fonts it found when it was made. fonts-wine brings
+# Wine's own Marlett (the title bars' glyphs), Tahoma and MS Sans Serif.
+packages="build-essential cmake ninja-build git
+    googletest clang libclang-rt-14-dev
+    g++-mingw-w64-i686 g++-mingw-w64-x86-64
+    wine wine32:i386 wine64 fonts-wine
+    xvfb xauth x11-utils openbox imagemagick
+    locales fonts-ipafont-gothic
+    hyperfine time zip unzip"
+
+# apt is asked only when something is missing: its update alone takes seconds.
+missing=
+for package in $packages; do
+    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q ' installed$' || missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+    echo "install-deps.sh: installing$missing"
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $packages >/dev/null
+fi
 
 # Wine turns Japanese file names into errors unless the glibc locale exists.
 if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then

@@ -23,7 +23,8 @@ stamp=$(git log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || echo 
 for arch in i686 x86_64; do
     case $arch in i686) name=win32 ;; x86_64) name=win64 ;; esac
     echo "== release $version $name"
-    cmake --preset "$arch" >/dev/null
+    # A folder configured once is kept up to date by the build itself.
+    [ -f "build/$arch/build.ninja" ] || cmake --preset "$arch" >/dev/null
     cmake --build --preset "$arch" --target Shufflo Utility >/dev/null
 
     staging=build/package/$name

@@ -8,7 +8,8 @@ set -eu
 editor=$1
 dpi=$2
 out=$3
-shooter="$(dirname "$(dirname "$editor")")/tests/wine/window_shot.exe"
+# The shooter of the editor's build, or SHUFFLO_WINDOW_SHOT for an editor copied elsewhere.
+shooter=${SHUFFLO_WINDOW_SHOT:-"$(dirname "$(dirname "$editor")")/tests/wine/window_shot.exe"}
 bmp="$out.bmp"
 
 mkdir -p "$(dirname "$out")"

@@ -15,7 +15,22 @@ started=$(date +%s)
 step() { echo "== $* ($(( $(date +%s) - started )) s)"; }
 
 scripts/install-deps.sh
-scripts/build.sh native i686 x86_64
+. scripts/wine-host.sh
+wine_host || exit 1
+
+# The i686 programs are built, checked and zipped everywhere; its test
+# programs only where they can run.
+case " $wine_arches " in
+    *" i686 "*) scripts/build.sh native x86_64 i686 ;;
+    *)
+        scripts/build.sh native x86_64
+        echo "== build i686: the programs alone (its tests cannot run here: $wine_why_64_only)"
+        cmake --preset i686 >/dev/null
+        cmake --build --preset i686 --target Shufflo Utility
+        ;;
+esac
+echo "== build fuzz"
+scripts/fuzz.sh --build-only
 
 step "native tests"
 ctest --preset native

@@ -12,6 +12,11 @@
 # run ("i686 x86_64" or "x86_64"), and SHUFFLO_WINE_WHY_64_ONLY.
 # Usage: scripts/wine-bench.sh COMMAND [ARG...]
 # Set SHUFFLO_KEEP_PREFIX=1 to keep the prefix for a look afterwards.
+# With SHUFFLO_BENCH_DIR=DIR the bench stays instead (scripts/wine-dev.sh):
+# its prefix, wineserver, Xvfb and openbox live on in DIR after the command
+# and are taken up again by the next run, which so starts in well under a
+# second; a process of it that has ended is started again, and a prefix
+# made for other architectures is made anew.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-host.sh"
@@ -27,12 +32,19 @@ done
 wine_host || fail "no Wine loader can start on this host"
 export SHUFFLO_WINE_ARCHES="$wine_arches" SHUFFLO_WINE_WHY_64_ONLY="$wine_why_64_only"
 
-bench=$(mktemp -d "${TMPDIR:-/tmp}/shufflo-bench.XXXXXX")
+kept=${SHUFFLO_BENCH_DIR:-}
+if [ -n "$kept" ]; then
+    mkdir -p "$kept"
+    bench=$(cd "$kept" && pwd)
+else
+    bench=$(mktemp -d "${TMPDIR:-/tmp}/shufflo-bench.XXXXXX")
+fi
 export WINEPREFIX="$bench/prefix"
 xvfb_pid=
 wm_pid=
 finish() {
     status=$?
+    if [ -n "$kept" ]; then exit "$status"; fi  # all of it stays for the next run
     wineserver -k 2>/dev/null || true
     [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
@@ -54,7 +66,7 @@ export LANG=ja_JP.UTF-8
 
 if [ -n "$wine_why_64_only" ]; then
     # `wine` would pick the 32-bit loader: every command goes to the 64-bit one.
-    mkdir "$bench/bin"
+    mkdir -p "$bench/bin"
     printf '#!/bin/sh\nexec %s "$@"\n' "$wine_loader64" >"$bench/bin/wine"
     chmod +x "$bench/bin/wine"
     export PATH="$bench/bin:$PATH" WINELOADER="$wine_loader64"
@@ -77,25 +89,53 @@ await() {
 display_answers() { [ -s "$bench/display" ]; }
 wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
-# Xvfb picks a free display and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$bench/display" >"$bench/xvfb.log" 2>&1 &
-xvfb_pid=$!
-await Xvfb "$xvfb_pid" "$bench/xvfb.log" display_answers
-export DISPLAY=":$(cat "$bench/display")"
-openbox --sm-disable >"$bench/openbox.log" 2>&1 &
-wm_pid=$!
-await "the window manager (openbox)" "$wm_pid" "$bench/openbox.log" wm_runs
+# True when the pid in FILE (a kept bench's earlier one) is still PROGRAM.
+alive() { [ -s "$1" ] && [ "$(ps -o comm= -p "$(cat "$1")" 2>/dev/null)" = "$2" ]; }
 
-mkdir -p "$WINEPREFIX"
-wineserver -p
-# Judged by the prefix it leaves: where the 32-bit half cannot be set up,
-# wineboot may complain and still leave a sound 64-bit prefix.
-wine wineboot -i >"$bench/wineboot.log" 2>&1 || true
-if [ ! -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]; then
-    tail -n 20 "$bench/wineboot.log" >&2
-    fail "wineboot could not make the prefix (its log is above)"
+# Xvfb picks a free display and writes its number once it takes connections.
+if [ -n "$kept" ] && alive "$bench/xvfb.pid" Xvfb && display_answers; then
+    export DISPLAY=":$(cat "$bench/display")"
+else
+    rm -f "$bench/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$bench/display" </dev/null >"$bench/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    echo "$xvfb_pid" >"$bench/xvfb.pid"
+    await Xvfb "$xvfb_pid" "$bench/xvfb.log" display_answers
+    export DISPLAY=":$(cat "$bench/display")"
+    # A new display: the kept window manager served the old one.
+    ! alive "$bench/openbox.pid" openbox || kill "$(cat "$bench/openbox.pid")" 2>/dev/null || true
+    rm -f "$bench/openbox.pid"
 fi
-wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
+if [ -z "$kept" ] || ! alive "$bench/openbox.pid" openbox; then
+    openbox --sm-disable </dev/null >"$bench/openbox.log" 2>&1 &
+    wm_pid=$!
+    echo "$wm_pid" >"$bench/openbox.pid"
+    await "the window manager (openbox)" "$wm_pid" "$bench/openbox.log" wm_runs
+fi
+
+# A kept prefix is taken up again when it was made for the same architectures.
+if [ -n "$kept" ] && [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ] &&
+    [ "$(cat "$bench/arches" 2>/dev/null)" = "$wine_arches" ]; then
+    # Starts it again if it ended; a running one answers and stays. Its
+    # output goes to a file: a kept process must hold no pipe of the caller.
+    wineserver -p </dev/null >>"$bench/wineserver.log" 2>&1 || true
+else
+    if [ -n "$kept" ]; then
+        wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX" "$bench/arches"
+    fi
+    mkdir -p "$WINEPREFIX"
+    wineserver -p </dev/null >>"$bench/wineserver.log" 2>&1
+    # Judged by the prefix it leaves: where the 32-bit half cannot be set up,
+    # wineboot may complain and still leave a sound 64-bit prefix.
+    wine wineboot -i </dev/null >"$bench/wineboot.log" 2>&1 || true
+    if [ ! -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]; then
+        tail -n 20 "$bench/wineboot.log" >&2
+        fail "wineboot could not make the prefix (its log is above)"
+    fi
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
+    echo "$wine_arches" >"$bench/arches"
+fi
 
 if [ -n "$wine_why_64_only" ]; then
     echo "wine-bench: x86_64 programs only; i686 runs are skipped because $wine_why_64_only" >&2

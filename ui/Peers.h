@@ -10,6 +10,11 @@ struct Bounds {
     int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
+// A width by height rectangle in the middle of area; the division truncates toward zero.
+constexpr Bounds CentredIn(const Bounds& area, int width, int height) {
+    return {area.Left + (area.Width - width) / 2, area.Top + (area.Height - height) / 2, width, height};
+}
+
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The standard controls: group box, label, push button, button with a
-// stock glyph, list box. Each is made on its form's backend.
+// stock glyph, list box. Each is made on its form's backend; IsKind says
+// which kinds of row a component is made for.
 
 #include <string>
 
@@ -15,17 +16,20 @@ public:
 class TGroupBox : public TCaptioned {
 public:
     using TCaptioned::TCaptioned;
+    static constexpr bool IsKind(ControlKind kind) { return kind == ControlKind::GroupBox; }
 };
 
 // A label as wide as its text.
 class TLabel : public TCaptioned {
 public:
     using TCaptioned::TCaptioned;
+    static constexpr bool IsKind(ControlKind kind) { return kind == ControlKind::Label; }
 };
 
 class TButton : public TCaptioned {
 public:
     using TCaptioned::TCaptioned;
+    static constexpr bool IsKind(ControlKind kind) { return kind == ControlKind::Button; }
 };
 
 // A button with the stock check-mark glyph (kind BitBtnOk: the form's
@@ -33,12 +37,16 @@ public:
 class TBitBtn : public TCaptioned {
 public:
     using TCaptioned::TCaptioned;
+    static constexpr bool IsKind(ControlKind kind) {
+        return kind == ControlKind::BitBtnOk || kind == ControlKind::BitBtnCancel;
+    }
 };
 
 // A single-selection, unsorted list of texts.
 class TListBox : public TControl {
 public:
     TListBox(TForm* owner, TControl* parent, const ControlLayout& row);
+    static constexpr bool IsKind(ControlKind kind) { return kind == ControlKind::ListBox; }
 
     int Count() const { return list_->Count(); }
     std::string Item(int index) const { return list_->Item(index); }

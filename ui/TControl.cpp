@@ -3,8 +3,7 @@
 #include "ui/TApplication.h"
 
 TControl::TControl(TForm* owner, TControl* parent, const ControlLayout& row)
-    : Owner(owner), Parent(parent), Kind(row.Kind), Name(row.Name), Id(row.Id), Design(row.Place), Tag(row.Tag),
-      TabOrder(row.TabOrder) {}
+    : Owner(owner), Parent(parent), Kind(row.Kind), Name(row.Name), Id(row.Id), Design(row.Place), Tag(row.Tag) {}
 
 TControl::~TControl() = default;
 

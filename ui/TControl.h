@@ -22,9 +22,12 @@ struct ControlLayout {
     int Parent;           // the id of the group box it sits in; 0 for the form itself
     Bounds Place;         // at 96 dpi, relative to its parent; Width 0 for a label: as wide as its text
     const char* Caption;  // "" for a list box or an image
-    int TabOrder;         // among its siblings; -1: not a tab stop
     int Tag;
 };
+
+// Labels and pictures take no focus; every other control has its place in
+// the tab order.
+constexpr bool InTabOrder(ControlKind kind) { return kind != ControlKind::Label && kind != ControlKind::Image; }
 
 class TControl {
 public:
@@ -51,7 +54,9 @@ public:
     const int Id;
     const Bounds Design;  // Width 0 for a label: as wide as its text
     int Tag;
-    int TabOrder;  // -1: not a tab stop
+    // Among its siblings, counted in the order the form creates them, which
+    // is the tab order of the real window; -1 when not in the tab order.
+    int TabOrder = -1;
     Event OnClick, OnDblClick;
 
 protected:

@@ -6,7 +6,7 @@
 #include "ui/TImage.h"
 
 TForm::TForm(std::string name, std::string caption, int clientWidth, int clientHeight, FontSpec font)
-    : TControl(this, nullptr, ControlLayout{ControlKind::Form, name.c_str(), 0, 0, {0, 0, clientWidth, clientHeight}, "", -1, 0}),
+    : TControl(this, nullptr, ControlLayout{ControlKind::Form, name.c_str(), 0, 0, {0, 0, clientWidth, clientHeight}, "", 0}),
       ClientWidth(clientWidth), ClientHeight(clientHeight), Font(std::move(font)), InitialCaption(std::move(caption)) {
     if (!Application().MainForm) Application().MainForm = this;
     auto peer = Application().Backend.CreateForm(*this);
@@ -19,17 +19,32 @@ TForm::~TForm() = default;
 TControl& TForm::Add(const ControlLayout& row) {
     TControl* parent = row.Parent ? &Control(row.Parent) : nullptr;
     std::unique_ptr<TControl> control;
+    // No default: a kind added without its component is a compiler warning here.
     switch (row.Kind) {
     case ControlKind::GroupBox: control = std::make_unique<TGroupBox>(this, parent, row); break;
     case ControlKind::Label: control = std::make_unique<TLabel>(this, parent, row); break;
+    case ControlKind::Button: control = std::make_unique<TButton>(this, parent, row); break;
     case ControlKind::BitBtnOk:
     case ControlKind::BitBtnCancel: control = std::make_unique<TBitBtn>(this, parent, row); break;
     case ControlKind::ListBox: control = std::make_unique<TListBox>(this, parent, row); break;
     case ControlKind::Image: control = std::make_unique<TImage>(this, parent, row); break;
-    default: control = std::make_unique<TButton>(this, parent, row); break;
+    case ControlKind::Form: break;
+    }
+    if (!control)
+        throw Exception(std::string("no component for control ") + row.Name + " of kind " +
+                        std::to_string(static_cast<int>(row.Kind)) + " on " + Name);
+    if (InTabOrder(row.Kind)) {
+        control->TabOrder = 0;
+        for (const auto& sibling : controls_)
+            if (sibling->Parent == parent && sibling->TabOrder >= 0) ++control->TabOrder;
     }
     controls_.push_back(std::move(control));
     return *controls_.back();
+}
+
+void TForm::RefuseKind(const TControl& control) const {
+    throw Exception("control " + control.Name + " of " + Name + " is of kind " +
+                    std::to_string(static_cast<int>(control.Kind)) + ", not of the component asked for");
 }
 
 TControl& TForm::Control(int id) const {

@@ -30,11 +30,19 @@ public:
     void SetOuterBounds(Bounds outer) { outer_ = outer; }
 
     // Creates a control of the form from its row, the component its kind
-    // names, inside the control of the row's parent id.
+    // names, inside the control of the row's parent id; its tab order is
+    // its place among the siblings created before it. Throws for a kind no
+    // component is made for.
     TControl& Add(const ControlLayout& row);
     // The control of that id; throws when there is none.
     TControl& Control(int id) const;
-    template <typename Component> Component* Get(int id) const { return &static_cast<Component&>(Control(id)); }
+    // The control of that id as the component it was made as; throws when
+    // there is none, or when it is another component.
+    template <typename Component> Component* Get(int id) const {
+        TControl& control = Control(id);
+        if (!Component::IsKind(control.Kind)) RefuseKind(control);
+        return &static_cast<Component&>(control);
+    }
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
 
     const int ClientWidth, ClientHeight;
@@ -43,6 +51,8 @@ public:
     Event OnShow;
 
 private:
+    [[noreturn]] void RefuseKind(const TControl& control) const;
+
     FormPeer* formPeer_;  // owned as the control's peer
     std::optional<Bounds> outer_;
     std::vector<std::unique_ptr<TControl>> controls_;

@@ -14,6 +14,7 @@ public:
 class TImage : public TControl {
 public:
     TImage(TForm* owner, TControl* parent, const ControlLayout& row);
+    static constexpr bool IsKind(ControlKind kind) { return kind == ControlKind::Image; }
 
     // Throws when the file holds no bitmap; the picture shown before stays then.
     void LoadFromFile(const std::string& path) { image_->LoadPicture(path); }

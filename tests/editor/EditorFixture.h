@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/Disp.h"
-#include "editor/Main.h"
+#include "editor/Program.h"
 #include "platform/fake/FakeFileSystem.h"
 #include "platform/fake/FakeShell.h"
 #include "platform/fake/FakeShellLinks.h"
@@ -30,12 +29,11 @@ struct EditorFixture {
         Files.AddFolder("C:\\Shufflo");
     }
 
-    // The program's start: title, main window, preview window, message loop.
+    // The program's own start: title, main window, preview window, message loop.
     void Start() {
-        App.Title = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";
-        Main = std::make_unique<TfmMain>(Ports);
-        Disp = std::make_unique<TfmDisp>();
-        App.Run();
+        EditorWindows windows = RunEditor(App, Ports);
+        Main = std::move(windows.Main);
+        Disp = std::move(windows.Disp);
     }
 
     FakeFileSystem Files;

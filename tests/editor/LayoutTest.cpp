@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "EditorFixture.h"
 #include "editor/MainLayout.h"
@@ -127,15 +129,18 @@ TEST(MainWindowLayout, TabOrderFollowsTheGroups) {
     // Among the controls of one parent the tab stops count up from 0 in the
     // order the window creates them, so the real window's order (creation
     // order) and the table's agree; every control follows its group box.
+    EditorFixture fixture;
+    fixture.Start();
     std::map<int, int> nextTab;
     std::map<int, bool> created;
-    for (const ControlLayout& row : MainLayout) {
-        if (row.Parent) {
-            EXPECT_TRUE(created[row.Parent]) << row.Name << " comes after its group box";
+    for (const auto& control : fixture.Main->Controls()) {
+        int parent = control->Parent ? control->Parent->Id : 0;
+        if (parent) {
+            EXPECT_TRUE(created[parent]) << control->Name << " comes after its group box";
         }
-        created[row.Id] = true;
-        if (row.TabOrder < 0) continue;
-        EXPECT_EQ(row.TabOrder, nextTab[row.Parent]++) << row.Name;
+        created[control->Id] = true;
+        if (control->TabOrder < 0) continue;
+        EXPECT_EQ(control->TabOrder, nextTab[parent]++) << control->Name;
     }
 }
 
@@ -173,6 +178,87 @@ TEST(MainWindowLayout, ThePreviewWindowStartsHidden) {
     EXPECT_FALSE(fixture.Disp->Visible());
     EXPECT_EQ(fixture.Disp->Caption(), "壁紙の表示");
     EXPECT_EQ(fixture.App.MainForm, fixture.Main.get()) << "created first, the main window";
+}
+
+TEST(MainWindowLayout, EachCategoryHasOnePanelAndTheHandlersFindIt) {
+    EditorFixture fixture;
+    fixture.Start();
+    std::map<Category, int> panels;
+    for (const CategoryPanel& panel : CategoryPanels) ++panels[panel.Of];
+    for (Category category : AllCategories) {
+        EXPECT_EQ(panels[category], 1) << IndexOf(category);
+        EXPECT_EQ(fixture.Main->Categories[IndexOf(category)].Row->Of, category) << IndexOf(category);
+    }
+}
+
+// A panel more is a row more: the layout makes its seven controls, numbered
+// after the others, and leaves the rows before it as they were.
+TEST(MainWindowLayout, APanelMoreIsOneRowMore) {
+    std::vector<CategoryPanel> panels(CategoryPanels.begin(), CategoryPanels.end());
+    panels.push_back({Category::StartSound, '5', "GroupBox6", {7, 332, 258, 158}, " もう一つ ", PanelFolder::Windows,
+                      CategoryPanels[3].Dialog, PanelAction::ShowPicture});
+    MainWindowLayout made = MakeMainLayout(panels, {CommandButtons.begin(), CommandButtons.end()}, PanelsBeforeCommands);
+
+    ASSERT_EQ(made.Rows.size(), MainLayout.size() + 7);
+    for (std::size_t at = 0; at < MainLayout.size(); ++at) {
+        EXPECT_EQ(std::string(made.Rows[at].Name), MainLayout[at].Name) << at;
+        EXPECT_EQ(made.Rows[at].Id, MainLayout[at].Id) << at;
+    }
+    const ControlRow added[] = {
+        {"GroupBox6", "", ControlKind::GroupBox, 7, 332, 258, 158, " もう一つ ", 0},
+        {"ListBox5", "GroupBox6", ControlKind::ListBox, 10, 40, 238, 82, "", 0},
+        {"btPlay5", "GroupBox6", ControlKind::Button, 16, 126, 64, 24, "表 示", 0},
+        {"btAdd5", "GroupBox6", ControlKind::Button, 96, 126, 64, 24, "追 加", 0},
+        {"btDel5", "GroupBox6", ControlKind::Button, 176, 126, 64, 24, "除 外", 0},
+        {"lbFilePath5", "GroupBox6", ControlKind::Label, 8, 20, 0, 15, "ﾌｧｲﾙの場所：", 0},
+        {"FilePath5", "GroupBox6", ControlKind::Label, 95, 20, 0, 15, "FilePath5", 0},
+    };
+    int groupId = made.Rows[MainLayout.size()].Id;
+    EXPECT_EQ(groupId, 129) << "numbered on from the last control";
+    for (std::size_t at = 0; at < std::size(added); ++at) {
+        const ControlLayout& row = made.Rows[MainLayout.size() + at];
+        const ControlRow& expected = added[at];
+        EXPECT_EQ(std::string(row.Name), expected.name);
+        EXPECT_EQ(row.Id, groupId + static_cast<int>(at)) << expected.name;
+        EXPECT_EQ(row.Parent, at == 0 ? 0 : groupId) << expected.name;
+        EXPECT_EQ(row.Kind, expected.kind) << expected.name;
+        EXPECT_EQ(row.Place.Left, expected.left) << expected.name;
+        EXPECT_EQ(row.Place.Top, expected.top) << expected.name;
+        EXPECT_EQ(std::string(row.Caption), expected.caption) << expected.name;
+    }
+    const PanelIds& ids = made.Panels.back();
+    EXPECT_EQ(ids.Group, groupId);
+    EXPECT_EQ(ids.Folder, groupId + 6);
+    EXPECT_EQ(made.Panels[2].Folder, 0) << "the exit sounds show the folder above them";
+}
+
+// A control asked for as another component, or a row of a kind no component
+// is made for, is a clear failure, not a control used as what it is not.
+TEST(MainWindowLayout, AControlOfAnotherKindIsRefused) {
+    EditorFixture fixture;
+    fixture.Start();
+    TfmMain& main = *fixture.Main;
+    EXPECT_EQ(main.Get<TListBox>(main.ListBox3->Id), main.ListBox3);
+    EXPECT_EQ(main.Get<TBitBtn>(main_id::BitBtn2), main.BitBtn2);
+    struct {
+        const char* what;
+        std::function<void()> ask;
+    } const wrong[] = {
+        {"a list as a button", [&] { main.Get<TButton>(main.ListBox1->Id); }},
+        {"a button as a list", [&] { main.Get<TListBox>(main.btAdd1->Id); }},
+        {"a glyph button as a button", [&] { main.Get<TButton>(main_id::BitBtn1); }},
+        {"a button as a glyph button", [&] { main.Get<TBitBtn>(main.btShortCut->Id); }},
+        {"a folder label as a group box", [&] { main.Get<TGroupBox>(main.FilePath4->Id); }},
+        {"a group box as a label", [&] { main.Get<TLabel>(main.GroupBox5->Id); }},
+        {"no control at all", [&] { main.Get<TLabel>(99); }},
+    };
+    for (const auto& row : wrong) EXPECT_THROW(row.ask(), Exception) << row.what;
+
+    std::size_t controls = main.Controls().size();
+    for (ControlKind kind : {ControlKind::Form, static_cast<ControlKind>(99)}) {
+        EXPECT_THROW(main.Add({kind, "Odd", 300, 0, {0, 0, 10, 10}, "", 0}), Exception) << static_cast<int>(kind);
+    }
+    EXPECT_EQ(main.Controls().size(), controls) << "nothing made of them";
 }
 
 // The exception box adds a full stop after a last character that sorts after ".".

@@ -157,6 +157,33 @@ done <<EOF
 $(rows)
 EOF
 
+# The button captions come from the window's layout table: with "追 加"
+# renamed there, in a copy of the sources, the real guide fails on it.
+name=caption-renamed-in-table
+copy=$work/renamed
+root=$here/../..
+mkdir -p "$copy/tests/release" "$copy/editor" "$copy/ui" "$copy/base"
+cp "$check" "$here/ButtonCaptions.cpp" "$copy/tests/release/"
+for source in editor/MainLayout.h editor/MainLayout.cpp editor/CategoryPanels.h editor/CategoryPanels.cpp \
+    ui/TControl.h ui/Peers.h base/Category.h; do
+    cp "$root/$source" "$copy/$source"
+done
+LC_ALL=C sed 's/"追 加"/"取 込"/' "$root/editor/MainLayout.cpp" >"$copy/editor/MainLayout.cpp"
+if cmp -s "$root/editor/MainLayout.cpp" "$copy/editor/MainLayout.cpp"; then
+    row_failed "no caption \"追 加\" to rename in editor/MainLayout.cpp"
+else
+    build good "$work/renamed.txt"
+    "$copy/tests/release/readme-check.sh" "$work/renamed.txt" >/dev/null 2>"$work/err"
+    status=$?
+    if [ "$status" -eq 1 ] && [ "$(grep -c -F -e "$work/renamed.txt: " "$work/err")" -eq 1 ] &&
+        grep -q -F -e 'button caption "取 込" is missing' "$work/err"; then
+        echo "ok   $name"
+    else
+        row_failed "exit status $status; expected 1 and one fault line for \"取 込\""
+        sed 's/^/    | /' "$work/err"
+    fi
+fi
+
 # The arguments and an unreadable file: usage errors, status 2.
 "$check" >/dev/null 2>&1
 status=$?
@@ -169,5 +196,5 @@ if [ "$failures" -ne 0 ]; then
     echo "readme-check-test: $failures check(s) failed"
     exit 1
 fi
-echo "readme-check-test: all $((number + 2)) rows passed"
+echo "readme-check-test: all $((number + 3)) rows passed"
 exit 0

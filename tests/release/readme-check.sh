@@ -9,7 +9,10 @@
 #   - a line ends in a bare LF, a bare CR is in the file, or the last line
 #     does not end in CR LF;
 #   - a caption of the editor's main window buttons, as the window shows
-#     it, is not in the file (compared on the CP932 bytes);
+#     it, is not in the file (compared on the CP932 bytes); the captions
+#     come from the window's layout table, through ButtonCaptions.cpp
+#     compiled with the host's c++ (kept, by the sources' checksum, in
+#     ${TMPDIR:-/tmp});
 #   - a row of the table of what changes on each Windows family is not in
 #     the file as written below: the family, then what happens to the
 #     start-up sound, the exit sound, the screen saver and the wallpaper,
@@ -28,6 +31,29 @@ fi
 file=$1
 if [ ! -f "$file" ] || [ ! -r "$file" ]; then
     echo "$file: not a readable file" >&2
+    exit 2
+fi
+
+# The captions of the main window's buttons, from its layout table.
+root=$(cd "$(dirname "$0")/../.." && pwd)
+sources="$root/tests/release/ButtonCaptions.cpp $root/editor/MainLayout.cpp $root/editor/CategoryPanels.cpp"
+headers="$root/editor/MainLayout.h $root/editor/CategoryPanels.h $root/ui/TControl.h $root/ui/Peers.h $root/base/Category.h"
+# shellcheck disable=SC2086
+sum=$(cat $sources $headers | cksum | tr -c '0-9\n' '-')
+captions_program=${TMPDIR:-/tmp}/shufflo-button-captions-$sum
+if [ ! -x "$captions_program" ]; then
+    # shellcheck disable=SC2086
+    if ! c++ -std=c++20 -I"$root" $sources -o "$captions_program.$$" 2>"$captions_program.$$.log"; then
+        cat "$captions_program.$$.log" >&2
+        rm -f "$captions_program.$$" "$captions_program.$$.log"
+        echo "$0: cannot build the button captions from the layout table" >&2
+        exit 2
+    fi
+    rm -f "$captions_program.$$.log"
+    mv -f "$captions_program.$$" "$captions_program"
+fi
+if ! button_captions=$("$captions_program") || [ -z "$button_captions" ]; then
+    echo "$0: no button captions from the layout table" >&2
     exit 2
 fi
 
@@ -81,26 +107,19 @@ EOF
 fi
 
 # 3. The captions of the main window's buttons, exactly as the window
-# shows them: the two-character ones hold an ASCII space in the middle.
+# shows them (the two-character ones hold an ASCII space in the middle).
 # Each is converted to CP932 and looked for byte for byte.
 while IFS= read -r caption; do
     [ -n "$caption" ] || continue
     if ! needle=$(printf '%s' "$caption" | iconv -f UTF-8 -t CP932 2>/dev/null); then
-        fault "button caption \"$caption\" cannot be put in CP932 (the table in $0 is wrong)"
+        fault "button caption \"$caption\" cannot be put in CP932 (the layout table is wrong)"
         continue
     fi
     if ! LC_ALL=C grep -F -q -e "$needle" "$file"; then
         fault "button caption \"$caption\" is missing (as the window shows it, in CP932)"
     fi
-done <<'EOF'
-設定保存
-設定破棄
-自動起動の登録
-自動起動の解除
-再 生
-追 加
-除 外
-表 示
+done <<EOF
+$button_captions
 EOF
 
 # 4. The table of what changes on each Windows family, one line a family.

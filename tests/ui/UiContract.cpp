@@ -13,11 +13,11 @@ namespace {
 // label, a button and lists, and the default and cancel buttons below it.
 class TfmContract : public TForm {
     static constexpr ControlLayout layout[] = {
-        {ControlKind::GroupBox, "GroupBox1", 100, 0, {7, 4, 286, 170}, " 起動時のサウンド ", 0, 0},
-        {ControlKind::Label, "lbFilePath1", 101, 100, {8, 20, 0, 15}, "ﾌｧｲﾙの場所：", -1, 0},
-        {ControlKind::Button, "btAdd1", 102, 100, {96, 138, 64, 24}, "追 加", 1, 0},
-        {ControlKind::BitBtnOk, "BitBtn1", 1, 0, {104, 186, 94, 26}, "設定保存", 2, 0},
-        {ControlKind::BitBtnCancel, "BitBtn2", 2, 0, {200, 186, 94, 26}, "設定破棄", 3, 0},
+        {ControlKind::GroupBox, "GroupBox1", 100, 0, {7, 4, 286, 170}, " 起動時のサウンド ", 0},
+        {ControlKind::Label, "lbFilePath1", 101, 100, {8, 20, 0, 15}, "ﾌｧｲﾙの場所：", 0},
+        {ControlKind::Button, "btAdd1", 102, 100, {96, 138, 64, 24}, "追 加", 0},
+        {ControlKind::BitBtnOk, "BitBtn1", 1, 0, {104, 186, 94, 26}, "設定保存", 0},
+        {ControlKind::BitBtnCancel, "BitBtn2", 2, 0, {200, 186, 94, 26}, "設定破棄", 0},
     };
 
 public:
@@ -35,7 +35,7 @@ public:
     TListBox* NewList() {
         std::string name = "ListBox" + std::to_string(++lists_);
         return static_cast<TListBox*>(
-            &Add(ControlLayout{ControlKind::ListBox, name.c_str(), 200 + lists_, 100, {10, 40, 266, 82}, "", 0, 0}));
+            &Add(ControlLayout{ControlKind::ListBox, name.c_str(), 200 + lists_, 100, {10, 40, 266, 82}, "", 0}));
     }
 
     TGroupBox* GroupBox;

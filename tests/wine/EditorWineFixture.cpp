@@ -13,7 +13,7 @@ std::vector<Expected> ExpectedControls() {
                                                                       : "Button";
         expected.push_back({row.Name, windowClass, folderLabel ? nullptr : row.Caption,
                             row.Place.Left + (group ? group->Place.Left : 0), row.Place.Top + (group ? group->Place.Top : 0),
-                            row.Place.Width, row.Place.Height, row.TabOrder >= 0 && row.Kind != ControlKind::GroupBox});
+                            row.Place.Width, row.Place.Height, InTabOrder(row.Kind) && row.Kind != ControlKind::GroupBox});
     }
     return expected;
 }

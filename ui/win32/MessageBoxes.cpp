@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "ui/win32/Dpi.h"
+
 namespace {
 
 HHOOK hook = nullptr;
@@ -17,10 +19,8 @@ LRESULT CALLBACK OnActivate(int code, WPARAM wParam, LPARAM lParam) {
             SetDlgItemTextA(box, IDCANCEL, CancelText);
             RECT outer;
             GetWindowRect(box, &outer);
-            int width = outer.right - outer.left, height = outer.bottom - outer.top;
-            SetWindowPos(box, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            Bounds centred = CentredIn(ScreenBounds(), outer.right - outer.left, outer.bottom - outer.top);
+            SetWindowPos(box, nullptr, centred.Left, centred.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             UnhookWindowsHookEx(hook);
             hook = nullptr;
         }

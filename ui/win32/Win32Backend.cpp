@@ -157,11 +157,11 @@ public:
                          SWP_NOZORDER | SWP_NOACTIVATE);
         } else {
             // Sized by its client area and centred on the screen.
-            RECT outer = {0, 0, backend_.Scale(form_->Form.ClientWidth), backend_.Scale(form_->Form.ClientHeight)};
+            RECT outer = {0, 0, ScaleToScreen(form_->Form.ClientWidth), ScaleToScreen(form_->Form.ClientHeight)};
             AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
-            int width = outer.right - outer.left, height = outer.bottom - outer.top;
-            SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+            Bounds centred = CentredIn(ScreenBounds(), outer.right - outer.left, outer.bottom - outer.top);
+            SetWindowPos(window, nullptr, centred.Left, centred.Top, centred.Width, centred.Height,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
         }
         // A window that is never shown costs the start no icon.
         if (!form_->Placed) SetProgramIcon(backend_.Instance(), window);
@@ -215,12 +215,21 @@ HWND TopLevelOf(HWND window) {
     return window;
 }
 
+// The form's first control of that kind, or the end of its controls.
+std::map<int, TControl*>::iterator FindKind(Win32Backend::FormWindow& form, ControlKind kind) {
+    for (auto at = form.Controls.begin(); at != form.Controls.end(); ++at)
+        if (at->second->Kind == kind) return at;
+    return form.Controls.end();
+}
+
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* form = reinterpret_cast<Win32Backend::FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!form) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
     case WM_COMMAND: {
         auto found = form->Controls.find(LOWORD(wParam));
+        // Esc comes as IDCANCEL, whatever id the cancel button carries.
+        if (found == form->Controls.end() && LOWORD(wParam) == IDCANCEL) found = FindKind(*form, ControlKind::BitBtnCancel);
         if (found == form->Controls.end()) break;
         WORD code = HIWORD(wParam);
         if (code == BN_CLICKED || code == STN_CLICKED) found->second->Click();
@@ -232,8 +241,11 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    case DM_GETDEFID:
-        return form->Controls.count(IDOK) ? MAKELRESULT(IDOK, DC_HASDEFID) : 0;
+    case DM_GETDEFID: {
+        // Enter goes to the default button, by the id its row gives.
+        auto found = FindKind(*form, ControlKind::BitBtnOk);
+        return found != form->Controls.end() ? MAKELRESULT(found->first, DC_HASDEFID) : 0;
+    }
     case WM_CLOSE:
         form->Form.Close();
         return 0;
@@ -251,7 +263,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance), dpi_(ScreenDpi()) {
+Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance) {
     InitControls();
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = ApplicationProc;
@@ -259,9 +271,9 @@ Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance), dpi_(Scree
     windowClass.hIcon = LoadIcon(instance_, MAKEINTRESOURCE(1));
     windowClass.lpszClassName = "TApplication";
     RegisterClassA(&windowClass);
+    Bounds centre = CentredIn(ScreenBounds(), 0, 0);
     application_ = CreateWindowExA(0, "TApplication", "", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU,
-                                   GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-                                   nullptr, instance_, nullptr);
+                                   centre.Left, centre.Top, 0, 0, nullptr, nullptr, instance_, nullptr);
 }
 
 Win32Backend::~Win32Backend() { DestroyWindow(application_); }
@@ -287,7 +299,7 @@ std::unique_ptr<FormPeer> Win32Backend::CreateForm(TForm& form) {
     window->Window = CreateWindowExA(FormExStyle, className.c_str(), form.InitialCaption.c_str(), FormStyle,
                                      CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, application_, nullptr, instance_, nullptr);
     SetWindowLongPtrA(window->Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
-    window->Font = CreateFontA(-Scale(form.Font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+    window->Font = CreateFontA(-ScaleToScreen(form.Font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                                form.Font.Face.c_str());
     SendMessageA(window->Window, WM_SETFONT, reinterpret_cast<WPARAM>(window->Font), FALSE);
@@ -299,8 +311,8 @@ HWND Win32Backend::MakeChild(TControl& control, const char* windowClass, DWORD s
     FormWindow& form = WindowOf(*control.Owner);
     POINT origin = DesignOrigin(control);
     HWND child = CreateWindowExA(extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
-                                 Scale(origin.x), Scale(origin.y), Scale(control.Design.Width),
-                                 Scale(control.Design.Height), form.Window,
+                                 ScaleToScreen(origin.x), ScaleToScreen(origin.y), ScaleToScreen(control.Design.Width),
+                                 ScaleToScreen(control.Design.Height), form.Window,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font), FALSE);
     form.Controls[id] = &control;
@@ -314,13 +326,12 @@ std::unique_ptr<ControlPeer> Win32Backend::CreateControl(TControl& control, cons
         return std::make_unique<WindowPeer>(MakeChild(control, "BUTTON", BS_GROUPBOX, 0, caption, control.Id));
     case ControlKind::Label:
         return std::make_unique<LabelPeer>(MakeChild(control, "STATIC", SS_LEFT | SS_NOPREFIX, 0, caption, control.Id),
-                                           form.Font, Scale(control.Design.Height));
+                                           form.Font, ScaleToScreen(control.Design.Height));
     case ControlKind::BitBtnOk:
     case ControlKind::BitBtnCancel: {
         bool ok = control.Kind == ControlKind::BitBtnOk;
-        // The dialog manager finds the default and cancel buttons by these ids, whatever the form's table says.
         HWND button = MakeChild(control, "BUTTON", WS_TABSTOP | (ok ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0, caption,
-                                ok ? IDOK : IDCANCEL);
+                                control.Id);
         SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(MakeGlyph(ok ? Glyph::Check : Glyph::Cross)));
         return std::make_unique<WindowPeer>(button);
     }
@@ -342,7 +353,7 @@ std::unique_ptr<ImagePeer> Win32Backend::CreateImage(TImage& image) {
     return MakeImagePeer(window, image);
 }
 
-Bounds Win32Backend::Screen() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+Bounds Win32Backend::Screen() { return ScreenBounds(); }
 
 ModalResult Win32Backend::MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) {
     return ShowMessageBox(GetActiveWindow(), text, kind, buttons);

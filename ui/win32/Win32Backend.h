@@ -27,9 +27,6 @@ public:
     void Run(TForm& mainForm) override;
 
     HINSTANCE Instance() const { return instance_; }
-    // Pixels on this screen for design pixels at 96 dpi.
-    int Scale(int designPixels) const { return MulDiv(designPixels, dpi_, 96); }
-
     struct FormWindow;  // a form's window, font and controls
     void Forget(TForm& form);
 
@@ -40,6 +37,5 @@ private:
 
     HINSTANCE instance_;
     HWND application_;  // the application window: the taskbar button, owner of the forms
-    int dpi_;
     std::map<TForm*, FormWindow*> forms_;
 };
