@@ -14,7 +14,9 @@ targets="settings_reader_fuzz change_run_fuzz editor_round_trip_fuzz"
 # shellcheck disable=SC2086
 cmake --build --preset fuzz --target $targets
 [ "$seconds" != --build-only ] || exit 0
-for target in $targets; do
+# One target a core: each still runs its full time on a core of its own.
+run_target() {
+    target=$1
     corpus=build/fuzz/corpus/$target
     log=build/fuzz/$target.log
     mkdir -p "$corpus"
@@ -23,7 +25,22 @@ for target in $targets; do
         -artifact_prefix="build/fuzz/$target-" "$corpus" tests/fuzz/seeds >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "fuzz.sh: $target found a fault; the input is kept in build/fuzz/" >&2
-        exit 1
+        return 1
     fi
     echo "fuzz.sh: $target: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") runs in $seconds s, no fault"
+}
+
+cores=$(nproc 2>/dev/null || echo 1)
+status=0
+pids=
+for target in $targets; do
+    run_target "$target" &
+    pids="$pids $!"
+    set -- $pids
+    if [ $# -ge "$cores" ]; then
+        for pid in $pids; do wait "$pid" || status=1; done
+        pids=
+    fi
 done
+for pid in $pids; do wait "$pid" || status=1; done
+exit $status

@@ -134,6 +134,10 @@ else
         fail "wineboot could not make the prefix (its log is above)"
     fi
     wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
+    # Wine draws the buttons of a title bar with Marlett. This Wine does not
+    # read the fonts of fonts-wine where that package puts them
+    # (/usr/share/wine/fonts), but it reads the prefix's own Fonts folder.
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     echo "$wine_arches" >"$bench/arches"
 fi
 
