@@ -272,11 +272,7 @@ TEST_F(EditorOnWine, AFolderWhereTheShortcutGoesIsReportedByBothButtons) {
         {"btUnInstall", "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
     };
     for (const auto& press : presses) {
-        Click(window[press.button]);
-        HWND box = program.WaitForWindow("#32770");
-        ASSERT_TRUE(box) << press.button;
-        BoxSeen seen = AnswerBox(box, "OK");
-        EXPECT_TRUE(WaitUntilHidden(box)) << press.button;
+        BoxSeen seen = PressAndAnswer(program, window[press.button]);
         EXPECT_EQ(seen.Caption, ApplicationTitle) << press.button << ": the exception box, no confirmation";
         EXPECT_EQ(seen.Text, press.text) << press.button;
         EXPECT_EQ(seen.Buttons, std::vector<std::string>{"OK"}) << press.button;

@@ -84,14 +84,7 @@ TEST_F(UncarriedProgramFolder, TheEditorReadsWritesAndRegistersNothing) {
     ASSERT_TRUE(main);
     Window window{main, ChildrenOf(main)};
     EXPECT_TRUE(window.Items("ListBox4").empty()) << "the look-alike's settings are not read";
-    for (const char* button : {"BitBtn1", "btShortCut"}) {
-        Click(window[button]);
-        HWND again = program.WaitForWindow("#32770");
-        ASSERT_TRUE(again) << button;
-        BoxSeen said = AnswerBox(again, "OK");
-        EXPECT_EQ(said.Text, Refusal()) << button;
-        EXPECT_TRUE(WaitUntilHidden(again)) << button;
-    }
+    for (const char* button : {"BitBtn1", "btShortCut"}) EXPECT_EQ(PressAndAnswer(program, window[button]).Text, Refusal()) << button;
     char startup[MAX_PATH + 1] = {};
     SHGetSpecialFolderPathA(nullptr, startup, CSIDL_STARTUP, FALSE);
     EXPECT_EQ(GetFileAttributesA((std::string(startup) + "\\Windows動作変更.lnk").c_str()), INVALID_FILE_ATTRIBUTES)
@@ -169,11 +162,7 @@ TEST_P(UncarriedStartupFolder, BothButtonsSaySoAndTouchNoLookAlike) {
                             "】\rエクスプローラーでスタートアップ フォルダを開き、「Windows動作変更」を手で削除して下さい."},
     };
     for (const auto& press : presses) {
-        Click(window[press.button]);
-        HWND box = program.WaitForWindow("#32770");
-        ASSERT_TRUE(box) << press.button;
-        BoxSeen seen = AnswerBox(box, "OK");
-        EXPECT_TRUE(WaitUntilHidden(box)) << press.button;
+        BoxSeen seen = PressAndAnswer(program, window[press.button]);
         EXPECT_EQ(seen.Caption, ApplicationTitle) << press.button << ": the exception box, no confirmation";
         EXPECT_EQ(seen.Text, press.text) << press.button;
     }

@@ -127,6 +127,15 @@ void ChooseFile(HWND dialog, const std::wstring& path) {
     PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
 }
 
+BoxSeen PressAndAnswer(const RunningProgram& program, HWND button) {
+    Click(button);
+    HWND box = program.WaitForWindow("#32770");
+    if (!box) return {"<no box>", "", {}};
+    BoxSeen seen = AnswerBox(box, "OK");
+    WaitUntilHidden(box);
+    return seen;
+}
+
 bool WaitUntilHidden(HWND window, DWORD timeoutMs) {
     for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
         if (!IsWindow(window) || !IsWindowVisible(window)) return true;

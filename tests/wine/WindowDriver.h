@@ -47,6 +47,9 @@ std::vector<ChildInfo> ChildrenOf(HWND window);
 std::vector<std::string> ListItems(HWND list);
 // Reads a message box and presses the button with that text.
 BoxSeen AnswerBox(HWND box, const std::string& button);
+// Clicks button and answers OK to the box of the program's that it opens,
+// once the box is gone; the caption "<no box>" when none opened.
+BoxSeen PressAndAnswer(const RunningProgram& program, HWND button);
 // Types path into a file dialog's file name box and presses its OK button.
 void ChooseFile(HWND dialog, const std::string& path);
 void ChooseFile(HWND dialog, const std::wstring& path);
