@@ -1,5 +1,6 @@
 #include "base/win32/TrueNames.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -41,6 +42,11 @@ bool NamesAreUtf16() { return !(GetVersion() & 0x80000000); }
 
 AnsiName ToAnsiName(std::wstring_view wide) {
     AnsiName name;
+    // Every code page carries ASCII as it is: most names need no conversion.
+    if (std::all_of(wide.begin(), wide.end(), [](wchar_t c) { return c < 0x80; })) {
+        name.Text.assign(wide.begin(), wide.end());
+        return name;
+    }
     if (RoundTrips(wide, &name.Text)) return name;
     name.Exact = false;
     name.Text.clear();

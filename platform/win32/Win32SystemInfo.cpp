@@ -43,9 +43,12 @@ AnsiName Win32SystemInfo::TrueProgramPath() {
         std::vector<char> buffer(32768);
         return {std::string(buffer.data(), ::GetModuleFileNameA(nullptr, buffer.data(), 32768)), true};
     }
-    std::vector<wchar_t> buffer(32768);
-    DWORD length = getWide(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    return ToAnsiName(std::wstring_view(buffer.data(), length < buffer.size() ? length : 0));
+    // Room for a path of MAX_PATH first, more only when it was cut.
+    for (std::vector<wchar_t> buffer(MAX_PATH + 1);; buffer.resize(buffer.size() * 2)) {
+        DWORD length = getWide(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length < buffer.size() || buffer.size() >= 32768)
+            return ToAnsiName(std::wstring_view(buffer.data(), length < buffer.size() ? length : 0));
+    }
 }
 
 SystemTime Win32SystemInfo::GetSystemTime() {
