@@ -65,9 +65,9 @@ TfmMain::TfmMain(EditorPlatform& platform)
         for (const CategoryControls& other : Categories)
             if (other.Row->Dialog == panel.Row->Dialog && other.Dialog) panel.Dialog = other.Dialog;
         if (panel.Dialog) continue;
-        const FileDialogSpec& spec = *panel.Row->Dialog;
-        dialogs_.push_back(std::make_unique<TOpenDialog>(spec.Name, spec.Title, spec.FilterText, spec.FilterPattern,
-                                                         spec.DefaultExtension, spec.PicturePreview));
+        const FileDialogSpec& dialog = *panel.Row->Dialog;
+        dialogs_.push_back(std::make_unique<TOpenDialog>(dialog.Name, dialog.Title, dialog.FilterText, dialog.FilterPattern,
+                                                         dialog.DefaultExtension, dialog.PicturePreview));
         panel.Dialog = dialogs_.back().get();
     }
 

@@ -5,9 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/wine-host.sh
-wine_host
-arch=${1:-$(wine_preferred_arch)}
-wine_require_arch "$arch"
+wine_choose_arch "${1:-}"
 runs=${2:-20}
 scripts/build.sh "$arch" >/dev/null
 exec scripts/wine-bench.sh sh -c '

@@ -53,3 +53,11 @@ wine_require_arch() {
     echo "Wine: $1 programs cannot run here ($wine_why_64_only)" >&2
     return 1
 }
+
+# Sets arch for a script that runs programs: the one asked for (or the
+# preferred one when "" is asked for), when the host can run it; else fails.
+wine_choose_arch() {
+    wine_host || return 1
+    arch=${1:-$(wine_preferred_arch)}
+    wine_require_arch "$arch"
+}
