@@ -106,18 +106,25 @@ $line_ends
 EOF
 fi
 
+# Faults unless text, in CP932, stands somewhere in the file; what names it
+# in the message, where says what is wrong when it has no CP932 form.
+expect_in_file() {
+    what=$1 text=$2 where=$3
+    [ -n "$text" ] || return 0
+    if ! needle=$(printf '%s' "$text" | iconv -f UTF-8 -t CP932 2>/dev/null); then
+        fault "$what \"$text\" cannot be put in CP932 ($where is wrong)"
+        return 0
+    fi
+    if ! LC_ALL=C grep -F -q -e "$needle" "$file"; then
+        fault "$what \"$text\" is missing (on one line, in CP932)"
+    fi
+}
+
 # 3. The captions of the main window's buttons, exactly as the window
 # shows them (the two-character ones hold an ASCII space in the middle).
 # Each is converted to CP932 and looked for byte for byte.
 while IFS= read -r caption; do
-    [ -n "$caption" ] || continue
-    if ! needle=$(printf '%s' "$caption" | iconv -f UTF-8 -t CP932 2>/dev/null); then
-        fault "button caption \"$caption\" cannot be put in CP932 (the layout table is wrong)"
-        continue
-    fi
-    if ! LC_ALL=C grep -F -q -e "$needle" "$file"; then
-        fault "button caption \"$caption\" is missing (as the window shows it, in CP932)"
-    fi
+    expect_in_file "button caption" "$caption" "the layout table"
 done <<EOF
 $button_captions
 EOF
@@ -148,14 +155,7 @@ EOF
 # 5. The warning for a person who edits the settings file in Notepad: save
 # it as ANSI (Shift-JIS) with CR LF, never as UTF-8. Each sentence on one line.
 while IFS= read -r sentence; do
-    [ -n "$sentence" ] || continue
-    if ! needle=$(printf '%s' "$sentence" | iconv -f UTF-8 -t CP932 2>/dev/null); then
-        fault "encoding warning \"$sentence\" cannot be put in CP932 (the table in $0 is wrong)"
-        continue
-    fi
-    if ! LC_ALL=C grep -F -q -e "$needle" "$file"; then
-        fault "encoding warning \"$sentence\" is missing (on one line, in CP932)"
-    fi
+    expect_in_file "encoding warning" "$sentence" "the table in $0"
 done <<'EOF'
 保存は必ず Shift-JIS（ANSI）、改行 CR LF で
 「名前を付けて保存」で文字コード「ANSI」を選びます。
