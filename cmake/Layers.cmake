@@ -8,7 +8,8 @@
 # headers, one for every header of a layer it may not use, which stops the
 # build with the reason (as cmake/no-windows/ does for <windows.h>). It also
 # compiles every header of its own folder once, so a header-only file is
-# held to the same rule.
+# held to the same rule: the portable folders in the native build, the
+# win32/ ones in the x86_64 build, as the other builds would only repeat it.
 #   shufflo_layer(TARGET OWN folder USES folder...)
 set(SHUFFLO_LAYERS base platform common changer ui editor runtime)
 
@@ -29,7 +30,11 @@ function(shufflo_layer target)
     endforeach()
 
     file(GLOB own_headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_OWN}/*.h)
-    set(includes "// Every header of ${ARG_OWN}/, each compiled under the layer's rule.\n")
+    if(SHUFFLO_FUZZ OR (CMAKE_CROSSCOMPILING AND NOT (ARG_OWN MATCHES "(^|/)win32$"
+                                                      AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")))
+        set(own_headers "")
+    endif()
+    set(includes "// The headers of ${ARG_OWN}/ this build checks, each compiled under the layer's rule.\n")
     foreach(header IN LISTS own_headers)
         string(APPEND includes "#include \"${header}\"\n")
     endforeach()

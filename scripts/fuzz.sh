@@ -1,8 +1,8 @@
 #!/bin/sh
-# Runs every libFuzzer target for a bounded time each, from the seeds and
+# Runs every libFuzzer target for a bounded time, all at once, from the seeds and
 # what earlier runs found (build/fuzz/corpus/). A fault stops the run with
 # the input kept in build/fuzz/.
-# Usage: scripts/fuzz.sh [SECONDS-EACH]   (default 30; the test command
+# Usage: scripts/fuzz.sh [SECONDS]        (default 30; the test command
 # runs them short, a long hunt is e.g. scripts/fuzz.sh 1200)
 #        scripts/fuzz.sh --build-only      (builds the targets, runs none)
 set -eu
@@ -30,17 +30,13 @@ run_target() {
     echo "fuzz.sh: $target: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") runs in $seconds s, no fault"
 }
 
-cores=$(nproc 2>/dev/null || echo 1)
+# Every target at once, for the same wall time: they share the cores, and
+# the step costs the test command SECONDS, not SECONDS for each target.
 status=0
 pids=
 for target in $targets; do
     run_target "$target" &
     pids="$pids $!"
-    set -- $pids
-    if [ $# -ge "$cores" ]; then
-        for pid in $pids; do wait "$pid" || status=1; done
-        pids=
-    fi
 done
 for pid in $pids; do wait "$pid" || status=1; done
 exit $status

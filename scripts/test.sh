@@ -44,7 +44,7 @@ step "imports of the programs: only what Windows 95 provides"
 scripts/check-imports.sh
 tests/imports/check-imports-test.sh
 
-step "fuzz the settings reader, the changer's whole run and the editor's round trip, $FUZZ_SECONDS s each"
+step "fuzz the settings reader, the changer's whole run and the editor's round trip, $FUZZ_SECONDS s at once"
 scripts/fuzz.sh "$FUZZ_SECONDS"
 
 step "Wine tests"
