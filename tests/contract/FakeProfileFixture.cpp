@@ -19,8 +19,8 @@ private:
     FakeProfileFile profile_;
 };
 
-std::unique_ptr<ProfileFixture> MakeFakeFixture() { return std::make_unique<FakeProfileFixture>(); }
+std::unique_ptr<ProfileFixture> MakeFakeProfileFixture() { return std::make_unique<FakeProfileFixture>(); }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Fake, ProfileContract, testing::Values(&MakeFakeFixture));
+INSTANTIATE_TEST_SUITE_P(Fake, ProfileContract, testing::Values(&MakeFakeProfileFixture));

@@ -24,11 +24,11 @@ private:
     FakeRegistry registry_;
 };
 
-std::unique_ptr<RegistryFixture> MakeFakeFixture() { return std::make_unique<FakeRegistryFixture>(); }
+std::unique_ptr<RegistryFixture> MakeFakeRegistryFixture() { return std::make_unique<FakeRegistryFixture>(); }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Fake, RegistryContract, testing::Values(&MakeFakeFixture));
+INSTANTIATE_TEST_SUITE_P(Fake, RegistryContract, testing::Values(&MakeFakeRegistryFixture));
 
 // What only the fake can stage: a key whose rights allow reading alone, and a
 // value that changes between the two queries.

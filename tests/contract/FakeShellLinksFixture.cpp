@@ -19,8 +19,8 @@ private:
     FakeShellLinks links_;
 };
 
-std::unique_ptr<ShellLinksFixture> MakeFakeFixture() { return std::make_unique<FakeShellLinksFixture>(); }
+std::unique_ptr<ShellLinksFixture> MakeFakeShellLinksFixture() { return std::make_unique<FakeShellLinksFixture>(); }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Fake, ShellLinksContract, testing::Values(&MakeFakeFixture));
+INSTANTIATE_TEST_SUITE_P(Fake, ShellLinksContract, testing::Values(&MakeFakeShellLinksFixture));

@@ -19,8 +19,8 @@ private:
     Win32ProfileFile profile_;
 };
 
-std::unique_ptr<ProfileFixture> MakeWin32Fixture() { return std::make_unique<Win32ProfileFixture>(); }
+std::unique_ptr<ProfileFixture> MakeWin32ProfileFixture() { return std::make_unique<Win32ProfileFixture>(); }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Win32, ProfileContract, testing::Values(&MakeWin32Fixture));
+INSTANTIATE_TEST_SUITE_P(Win32, ProfileContract, testing::Values(&MakeWin32ProfileFixture));

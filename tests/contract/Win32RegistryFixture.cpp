@@ -74,8 +74,8 @@ private:
     std::string root_;
 };
 
-std::unique_ptr<RegistryFixture> MakeWin32Fixture() { return std::make_unique<Win32RegistryFixture>(); }
+std::unique_ptr<RegistryFixture> MakeWin32RegistryFixture() { return std::make_unique<Win32RegistryFixture>(); }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Win32, RegistryContract, testing::Values(&MakeWin32Fixture));
+INSTANTIATE_TEST_SUITE_P(Win32, RegistryContract, testing::Values(&MakeWin32RegistryFixture));

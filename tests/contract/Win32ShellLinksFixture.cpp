@@ -31,8 +31,8 @@ private:
     Win32ShellLinks links_;
 };
 
-std::unique_ptr<ShellLinksFixture> MakeWin32Fixture() { return std::make_unique<Win32ShellLinksFixture>(); }
+std::unique_ptr<ShellLinksFixture> MakeWin32ShellLinksFixture() { return std::make_unique<Win32ShellLinksFixture>(); }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Win32, ShellLinksContract, testing::Values(&MakeWin32Fixture));
+INSTANTIATE_TEST_SUITE_P(Win32, ShellLinksContract, testing::Values(&MakeWin32ShellLinksFixture));

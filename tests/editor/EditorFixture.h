@@ -21,6 +21,9 @@ inline std::vector<std::string> Items(const TListBox& list) {
     return items;
 }
 
+// The settings file beside the program the fixture starts.
+inline const std::string SettingsPath = "C:\\Shufflo\\Shufflo.dat";
+
 struct EditorFixture {
     EditorFixture() {
         System.ModuleFileName = "C:\\Shufflo\\Utility.exe";

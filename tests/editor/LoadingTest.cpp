@@ -10,8 +10,6 @@ namespace {
 
 using namespace settings_example;
 
-const std::string SettingsPath = "C:\\Shufflo\\Shufflo.dat";
-
 class Loading : public testing::Test {
 protected:
     // The example's candidate files, where their folders say.

@@ -11,8 +11,6 @@
 
 namespace {
 
-const std::string SettingsPath = "C:\\Shufflo\\Shufflo.dat";
-
 class Saving : public testing::Test {
 protected:
     void SetUp() override {

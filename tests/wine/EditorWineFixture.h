@@ -16,6 +16,9 @@
 #include "common/SettingsWriter.h"
 
 
+// The editor's title, which its message boxes carry.
+inline const std::string ApplicationTitle = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";
+
 // A control of the main window as the real window should show it at 96 dpi,
 // in the client area's coordinates; from the window's own table.
 struct Expected {

@@ -10,7 +10,6 @@
 namespace {
 
 const std::string Title = "サウンド・ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択  Ver 1.10";
-const std::string ApplicationTitle = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";
 
 // The tab order of the window, by name.
 const char* tabOrder[] = {"ListBox1", "btPlay1",  "btAdd1",     "btDel1",      "ListBox3", "btPlay3", "btAdd3",

@@ -14,7 +14,6 @@
 
 namespace {
 
-const std::string ApplicationTitle = "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択";
 
 std::wstring Wide(const std::string& cp932) {
     int length = MultiByteToWideChar(932, 0, cp932.c_str(), -1, nullptr, 0);
