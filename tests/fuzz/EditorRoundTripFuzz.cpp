@@ -22,7 +22,6 @@
 
 namespace {
 
-const std::string SettingsPath = "C:\\Shufflo\\Shufflo.dat";
 const std::string TemporaryPath = "C:\\Shufflo\\Shufflo.tmp";
 const std::string BackupPath = "C:\\Shufflo\\Shufflo.bak";
 
