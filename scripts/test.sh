@@ -44,8 +44,19 @@ step "imports of the programs: only what Windows 95 provides"
 scripts/check-imports.sh
 tests/imports/check-imports-test.sh
 
-step "fuzz the settings reader, the changer's whole run and the editor's round trip, $FUZZ_SECONDS s at once"
-scripts/fuzz.sh "$FUZZ_SECONDS"
+# A fresh Wine bench for this run, made while the fuzzers run: they take
+# their time whatever else runs, and making a prefix is half waiting.
+export SHUFFLO_BENCH_DIR="$PWD/build/test-bench"
+scripts/wine-bench.sh --remove
+trap 'scripts/wine-bench.sh --remove' EXIT
+trap 'exit 130' INT TERM
+step "fuzz the settings reader, the changer's whole run and the editor's round trip, $FUZZ_SECONDS s at once; meanwhile, a Wine bench"
+scripts/fuzz.sh "$FUZZ_SECONDS" &
+fuzz=$!
+bench_made=yes
+scripts/wine-bench.sh true || bench_made=
+wait "$fuzz"
+[ -n "$bench_made" ] || { echo "test.sh: the Wine bench could not be made" >&2; exit 1; }
 
 step "Wine tests"
 tests/scripts/wine-host-test.sh

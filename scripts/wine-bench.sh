@@ -11,12 +11,14 @@
 # The command sees SHUFFLO_WINE_ARCHES, the architectures whose programs can
 # run ("i686 x86_64" or "x86_64"), and SHUFFLO_WINE_WHY_64_ONLY.
 # Usage: scripts/wine-bench.sh COMMAND [ARG...]
+#        SHUFFLO_BENCH_DIR=DIR scripts/wine-bench.sh --stop | --remove
 # Set SHUFFLO_KEEP_PREFIX=1 to keep the prefix for a look afterwards.
 # With SHUFFLO_BENCH_DIR=DIR the bench stays instead (scripts/wine-dev.sh):
 # its prefix, wineserver, Xvfb and openbox live on in DIR after the command
 # and are taken up again by the next run, which so starts in well under a
 # second; a process of it that has ended is started again, and a prefix
-# made for other architectures is made anew.
+# made for other architectures is made anew. --stop ends such a bench's
+# processes, --remove ends them and removes the bench.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-host.sh"
@@ -25,6 +27,29 @@ fail() {
     echo "wine-bench: $*" >&2
     exit 1
 }
+
+# Ends a kept bench's processes, each by the pid it recorded, when it is still that program.
+stop_kept() {
+    [ -d "$1" ] || return 0
+    WINEPREFIX=$1/prefix wineserver -k 2>/dev/null || true
+    for program in openbox Xvfb; do
+        pid_file=$1/$(echo "$program" | tr 'A-Z' 'a-z').pid
+        [ -s "$pid_file" ] || continue
+        if [ "$(ps -o comm= -p "$(cat "$pid_file")" 2>/dev/null)" = "$program" ]; then
+            kill "$(cat "$pid_file")" 2>/dev/null || true
+        fi
+        rm -f "$pid_file"
+    done
+}
+case ${1:-} in
+    "") echo "usage: scripts/wine-bench.sh COMMAND [ARG...] | --stop | --remove" >&2; exit 2 ;;
+    --stop | --remove)
+        [ -n "${SHUFFLO_BENCH_DIR:-}" ] || fail "$1 is for a kept bench: set SHUFFLO_BENCH_DIR"
+        stop_kept "$SHUFFLO_BENCH_DIR"
+        [ "$1" = --stop ] || rm -rf "$SHUFFLO_BENCH_DIR"
+        exit 0
+        ;;
+esac
 
 for tool in Xvfb openbox xprop; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"

@@ -14,24 +14,8 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$root/build/wine-dev
 
-# Ends the kept processes, each by the pid it recorded, when it is still that program.
-stop() {
-    [ -d "$dir" ] || return 0
-    WINEPREFIX=$dir/prefix wineserver -k 2>/dev/null || true
-    for program in openbox Xvfb; do
-        pid_file=$dir/$(echo "$program" | tr 'A-Z' 'a-z').pid
-        [ -s "$pid_file" ] || continue
-        if [ "$(ps -o comm= -p "$(cat "$pid_file")" 2>/dev/null)" = "$program" ]; then
-            kill "$(cat "$pid_file")" 2>/dev/null || true
-        fi
-        rm -f "$pid_file"
-    done
-}
-
 case ${1:-} in
     "") echo "usage: scripts/wine-dev.sh COMMAND [ARG...] | --stop | --remove" >&2; exit 2 ;;
-    --stop) stop; exit 0 ;;
-    --remove) stop; rm -rf "$dir"; exit 0 ;;
 esac
 cd "$root"
 SHUFFLO_BENCH_DIR=$dir exec scripts/wine-bench.sh "$@"
