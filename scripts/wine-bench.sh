@@ -164,6 +164,15 @@ else
     # (/usr/share/wine/fonts), but it reads the prefix's own Fonts folder.
     cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     echo "$wine_arches" >"$bench/arches"
+    # The set-up's own processes end, and the server starts afresh: a set-up
+    # slowed by other work on the host (the test command makes its bench
+    # while the fuzzers run) leaves some behind that make each later window
+    # wait seconds. The system's processes start again here, holding only
+    # the log: one that a test program started would hold the caller's pipe.
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    wineserver -p </dev/null >>"$bench/wineserver.log" 2>&1
+    wine wineboot </dev/null >>"$bench/wineboot.log" 2>&1
 fi
 
 if [ -n "$wine_why_64_only" ]; then
