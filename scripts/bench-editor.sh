@@ -1,7 +1,10 @@
 #!/bin/sh
 # The editor's start: time from process start to the main window being
 # visible, against a program that opens one empty window, in turns in one
-# warm Wine prefix. Usage: scripts/bench-editor.sh [ARCH] [RUNS]
+# warm Wine prefix. Between them, a program that opens a window of the
+# editor's 31 controls made the plainest way (same classes, styles, font
+# and manifest): the floor of any start of this window.
+# Usage: scripts/bench-editor.sh [ARCH] [RUNS]
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/wine-host.sh
@@ -11,7 +14,8 @@ scripts/build.sh "$arch" >/dev/null
 exec scripts/wine-bench.sh sh -c '
     dir=build/'"$arch"'
     mkdir -p "$WINEPREFIX/drive_c/Bench"
-    cp "$dir/editor/Utility.exe" "$dir/tests/bench/minimal_window.exe" "$WINEPREFIX/drive_c/Bench/"
-    wine "$dir/tests/bench/startup_timer.exe" '"$runs"' \
-        "C:\\Bench\\Utility.exe" TfmMain "C:\\Bench\\minimal_window.exe" MinimalWindow
+    cp "$dir/editor/Utility.exe" "$dir/tests/bench/controls_window.exe" "$dir/tests/bench/minimal_window.exe" \
+        "$WINEPREFIX/drive_c/Bench/"
+    wine "$dir/tests/bench/startup_timer.exe" '"$runs"' "C:\\Bench\\Utility.exe" TfmMain \
+        "C:\\Bench\\controls_window.exe" ControlsWindow "C:\\Bench\\minimal_window.exe" MinimalWindow
 '

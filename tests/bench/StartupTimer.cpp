@@ -1,7 +1,7 @@
 // Times programs from their start until their main window is visible, in
 // turns, and closes each again. Usage:
-//   startup_timer RUNS PROGRAM1 CLASS1 PROGRAM2 CLASS2
-// Prints the median of each and the ratio of the first to the second.
+//   startup_timer RUNS PROGRAM CLASS [PROGRAM CLASS]... YARDSTICK CLASS
+// Prints the median of each and its ratio to the last one's.
 
 #include <windows.h>
 
@@ -53,21 +53,27 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 6) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM1 CLASS1 PROGRAM2 CLASS2\n", argv[0]);
+    if (argc < 6 || argc % 2 != 0) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM CLASS [PROGRAM CLASS]... YARDSTICK CLASS\n", argv[0]);
         return 2;
     }
     int runs = std::atoi(argv[1]);
-    std::vector<double> first, second;
-    TimeToWindow(argv[2], argv[3]);  // warm up
-    TimeToWindow(argv[4], argv[5]);
-    for (int run = 0; run < runs; ++run) {
-        first.push_back(TimeToWindow(argv[2], argv[3]));
-        second.push_back(TimeToWindow(argv[4], argv[5]));
+    struct Program {
+        const char* Path;
+        const char* WindowClass;
+        std::vector<double> Times;
+    };
+    std::vector<Program> programs;
+    for (int at = 2; at < argc; at += 2) programs.push_back({argv[at], argv[at + 1], {}});
+    for (Program& program : programs) TimeToWindow(program.Path, program.WindowClass);  // warm up
+    for (int run = 0; run < runs; ++run)
+        for (Program& program : programs) program.Times.push_back(TimeToWindow(program.Path, program.WindowClass));
+    double yardstick = Median(programs.back().Times);
+    for (const Program& program : programs) {
+        double median = Median(program.Times);
+        std::printf("%s: median %.1f ms to its visible window, %.3f times the last\n", program.Path, median,
+                    median / yardstick);
     }
-    double a = Median(first), b = Median(second);
-    std::printf("%s: median %.1f ms to its visible window\n", argv[2], a);
-    std::printf("%s: median %.1f ms to its visible window\n", argv[4], b);
-    std::printf("ratio %.3f over %d runs each, in turns\n", a / b, runs);
+    std::printf("over %d runs each, in turns\n", runs);
     return 0;
 }

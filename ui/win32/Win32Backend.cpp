@@ -21,6 +21,7 @@ struct Win32Backend::FormWindow {
     TForm& Form;
     HWND Window = nullptr;
     HFONT Font = nullptr;
+    HDC Measure = nullptr;  // a memory DC holding Font, made at the first label
     bool Placed = false;
     std::map<int, TControl*> Controls;  // by control id
 };
@@ -72,6 +73,20 @@ void SetProgramIcon(HINSTANCE instance, HWND window) {
     SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
+// The width of a text in the form's font, in screen pixels. Measured in a
+// memory DC of the form's own rather than in each label's window DC: the
+// same extent, without the round trip a window's DC costs (about 1 ms a
+// label under Wine, on the way to the first show).
+int TextWidth(Win32Backend::FormWindow& form, const std::string& text) {
+    if (!form.Measure) {
+        form.Measure = CreateCompatibleDC(nullptr);
+        SelectObject(form.Measure, form.Font);
+    }
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(form.Measure, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
 // A control's place in its form's client area: its design bounds plus its parents' offsets.
 POINT DesignOrigin(const TControl& control) {
     POINT origin = {control.Design.Left, control.Design.Top};
@@ -100,27 +115,17 @@ protected:
     HWND window_;
 };
 
-// A label stays as wide as its text.
+// A label stays as wide as its text: it is made so, and follows a new text.
 class LabelPeer : public WindowPeer {
 public:
-    LabelPeer(HWND window, HFONT font, int height) : WindowPeer(window), font_(font), height_(height) { Fit(); }
+    LabelPeer(HWND window, Win32Backend::FormWindow& form, int height) : WindowPeer(window), form_(form), height_(height) {}
     void SetText(const std::string& text) override {
         WindowPeer::SetText(text);
-        Fit();
+        SetWindowPos(window_, nullptr, 0, 0, TextWidth(form_, text), height_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
 private:
-    void Fit() {
-        std::string text = Text();
-        HDC dc = GetDC(window_);
-        HGDIOBJ old = SelectObject(dc, font_);
-        SIZE size = {0, 0};
-        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        SelectObject(dc, old);
-        ReleaseDC(window_, dc);
-        SetWindowPos(window_, nullptr, 0, 0, size.cx, height_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    HFONT font_;
+    Win32Backend::FormWindow& form_;
     int height_;
 };
 
@@ -147,6 +152,7 @@ public:
         : WindowPeer(form->Window), backend_(backend), form_(std::move(form)) {}
     ~Win32FormPeer() override {
         backend_.Forget(form_->Form);
+        if (form_->Measure) DeleteDC(form_->Measure);
         DeleteObject(form_->Font);
     }
 
@@ -307,11 +313,12 @@ std::unique_ptr<FormPeer> Win32Backend::CreateForm(TForm& form) {
 }
 
 HWND Win32Backend::MakeChild(TControl& control, const char* windowClass, DWORD style, DWORD extendedStyle,
-                             const std::string& text, int id) {
+                             const std::string& text, int id, int width) {
     FormWindow& form = WindowOf(*control.Owner);
     POINT origin = DesignOrigin(control);
     HWND child = CreateWindowExA(extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
-                                 ScaleToScreen(origin.x), ScaleToScreen(origin.y), ScaleToScreen(control.Design.Width),
+                                 ScaleToScreen(origin.x), ScaleToScreen(origin.y),
+                                 width >= 0 ? width : ScaleToScreen(control.Design.Width),
                                  ScaleToScreen(control.Design.Height), form.Window,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font), FALSE);
@@ -325,8 +332,9 @@ std::unique_ptr<ControlPeer> Win32Backend::CreateControl(TControl& control, cons
     case ControlKind::GroupBox:
         return std::make_unique<WindowPeer>(MakeChild(control, "BUTTON", BS_GROUPBOX, 0, caption, control.Id));
     case ControlKind::Label:
-        return std::make_unique<LabelPeer>(MakeChild(control, "STATIC", SS_LEFT | SS_NOPREFIX, 0, caption, control.Id),
-                                           form.Font, ScaleToScreen(control.Design.Height));
+        return std::make_unique<LabelPeer>(
+            MakeChild(control, "STATIC", SS_LEFT | SS_NOPREFIX, 0, caption, control.Id, TextWidth(form, caption)), form,
+            ScaleToScreen(control.Design.Height));
     case ControlKind::BitBtnOk:
     case ControlKind::BitBtnCancel: {
         bool ok = control.Kind == ControlKind::BitBtnOk;

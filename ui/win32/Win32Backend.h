@@ -31,8 +31,9 @@ public:
     void Forget(TForm& form);
 
 private:
+    // A control's window at its design place; a width not negative replaces the design width.
     HWND MakeChild(TControl& control, const char* windowClass, DWORD style, DWORD extendedStyle,
-                   const std::string& text, int id);
+                   const std::string& text, int id, int width = -1);
     FormWindow& WindowOf(TForm& form);
 
     HINSTANCE instance_;
