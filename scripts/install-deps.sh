@@ -19,7 +19,7 @@ fi
 # a prefix records the fonts it found when it was made. fonts-wine brings
 # Wine's own Marlett (the title bars' glyphs), Tahoma and MS Sans Serif.
 packages="build-essential cmake ninja-build git
-    googletest clang libclang-rt-14-dev
+    googletest libgtest-dev clang libclang-rt-14-dev
     g++-mingw-w64-i686 g++-mingw-w64-x86-64
     wine wine32:i386 wine64 fonts-wine
     xvfb xauth x11-utils openbox imagemagick
