@@ -29,10 +29,10 @@ function(shufflo_layer target)
         endforeach()
     endforeach()
 
-    file(GLOB own_headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_OWN}/*.h)
-    if(SHUFFLO_FUZZ OR (CMAKE_CROSSCOMPILING AND NOT (ARG_OWN MATCHES "(^|/)win32$"
-                                                      AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")))
-        set(own_headers "")
+    set(own_headers "")
+    if(NOT SHUFFLO_FUZZ AND (NOT CMAKE_CROSSCOMPILING OR (ARG_OWN MATCHES "(^|/)win32$"
+                                                          AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")))
+        file(GLOB own_headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_OWN}/*.h)
     endif()
     set(includes "// The headers of ${ARG_OWN}/ this build checks, each compiled under the layer's rule.\n")
     foreach(header IN LISTS own_headers)
