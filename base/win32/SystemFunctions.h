@@ -24,9 +24,11 @@ namespace system_function {
 // clang-format off
 inline SystemFunction<decltype(::InitCommonControlsEx)> InitCommonControlsEx{"COMCTL32.dll", "InitCommonControlsEx"};
 inline SystemFunction<decltype(::GetModuleFileNameW)> GetModuleFileNameW{"KERNEL32.dll", "GetModuleFileNameW"};
+inline SystemFunction<decltype(::IsWow64Process)> IsWow64Process{"KERNEL32.dll", "IsWow64Process"};
 inline SystemFunction<decltype(::SHGetPathFromIDListW)> SHGetPathFromIDListW{"SHELL32.dll", "SHGetPathFromIDListW"};
 inline SystemFunction<decltype(::GetOpenFileNameA)> GetOpenFileNameA{"COMDLG32.dll", "GetOpenFileNameA"};
 inline SystemFunction<decltype(::GetOpenFileNameW)> GetOpenFileNameW{"COMDLG32.dll", "GetOpenFileNameW"};
+inline SystemFunction<decltype(::CommDlgExtendedError)> CommDlgExtendedError{"COMDLG32.dll", "CommDlgExtendedError"};
 inline SystemFunction<decltype(::SHGetMalloc)> SHGetMalloc{"SHELL32.dll", "SHGetMalloc"};
 inline SystemFunction<decltype(::SHGetSpecialFolderLocation)> SHGetSpecialFolderLocation{"SHELL32.dll", "SHGetSpecialFolderLocation"};
 inline SystemFunction<decltype(::SHGetPathFromIDListA)> SHGetPathFromIDListA{"SHELL32.dll", "SHGetPathFromIDListA"};
