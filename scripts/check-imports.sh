@@ -1,17 +1,24 @@
 #!/bin/sh
-# Reads the import tables of Windows programs (objdump of mingw-w64's
-# binutils, no Wine) and fails on any DLL or function outside the set that
-# Windows 95 provides for the calls we make (tests/imports/windows95-imports.txt),
-# and on any runtime DLL beside the system's own. The functions the programs
-# look up at run time instead (base/win32/SystemFunctions.h, one row each)
-# are held to the same list: each must be there, and one marked "run-time:"
-# must not be imported.
+# Proves that the programs can start on Windows 95, without Wine:
+# - their import tables (objdump of mingw-w64's binutils) hold no DLL or
+#   function outside the set that Windows 95 provides for the calls we make
+#   (tests/imports/windows95-imports.txt), and no runtime DLL beside the
+#   system's own;
+# - their PE headers ask for no newer Windows (OS and subsystem version)
+#   than their architecture's floor: 4.0 for i686 (Windows 95), 5.2 for
+#   x86_64 (the first 64-bit Windows);
+# - the functions they look up at run time instead are the rows of
+#   base/win32/SystemFunctions.h, each SHUFFLO_SYSTEM_FUNCTION(DLL, Name),
+#   held to the same list (each must be there, and one marked "run-time:"
+#   must not be imported), and nothing in the program sources loads a DLL or
+#   looks a function up anywhere else.
 # Usage: scripts/check-imports.sh [PROGRAM...]
 #        (default: Shufflo.exe and Utility.exe of build/i686 and build/x86_64)
+# SHUFFLO_SOURCES names another source tree to read (the check's own test).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 allowed=${SHUFFLO_IMPORTS_LIST:-$root/tests/imports/windows95-imports.txt}
-lookups=${SHUFFLO_LOOKUPS:-$root/base/win32/SystemFunctions.h}
+sources=${SHUFFLO_SOURCES:-$root}
 objdump=x86_64-w64-mingw32-objdump  # reads PE files of both architectures
 
 command -v "$objdump" >/dev/null || {
@@ -26,8 +33,20 @@ fi
 
 status=0
 
-# The looked-up functions: rows of the form  Name{"DLL.dll", "Name"}.
-awk -v allowed="$allowed" -v lookups="$lookups" '
+# The program sources: every line that loads a DLL, looks a function up or
+# declares a looked-up function, as PATH:LINE:TEXT. Only the class may call
+# the system (base/win32/SystemFunction.h), and only the table may name a
+# function (base/win32/SystemFunctions.h, whose rows are read from here).
+lookup_lines() {
+    cd "$sources" || exit 2
+    set --
+    for dir in base common changer editor platform ui runtime; do
+        [ -d "$dir" ] && set -- "$@" "$dir"
+    done
+    [ $# -gt 0 ] || { echo "check-imports: no program sources in $sources" >&2; exit 2; }
+    grep -rnIE 'GetProcAddress|LoadLibrary|SystemFunction[[:space:]]*<|SHUFFLO_SYSTEM_FUNCTION' "$@" || [ $? -eq 1 ]
+}
+{ lookup_lines || echo "check-imports: the program sources could not be read" >&2; } | awk -v allowed="$allowed" '
     BEGIN {
         while ((getline line < allowed) > 0) {
             sub(/#.*/, "", line)
@@ -35,19 +54,48 @@ awk -v allowed="$allowed" -v lookups="$lookups" '
             n = split(line, word)
             for (i = 1; i <= n; i++) if (word[i] !~ /:$/) listed[dll, word[i]] = 1
         }
-        while ((getline line < lookups) > 0) {
-            if (!match(line, /\{"[A-Za-z0-9_]+\.[Dd][Ll][Ll]", "[A-Za-z0-9_]+"\}/)) continue
-            row = substr(line, RSTART + 2, RLENGTH - 4)
-            split(row, part, /", "/)
-            found++
-            if (!((toupper(part[1]), part[2]) in listed)) {
-                print "check-imports: " part[1] " " part[2] " is looked up at run time but is not in the list" > "/dev/stderr"
-                bad++
-            }
-        }
-        if (!found) { print "check-imports: no looked-up function found in " lookups > "/dev/stderr"; exit 1 }
+        loader = "base/win32/SystemFunction.h"
+        table = "base/win32/SystemFunctions.h"
+        # What the rows expand to, as read below: the DLL gains ".dll", the
+        # name is the type, the variable and the string looked up.
+        definition = "#define SHUFFLO_SYSTEM_FUNCTION(dll, name) inline SystemFunction<decltype(::name)> name{#dll \".dll\", #name};"
+    }
+    function refuse(why) { print "check-imports: " where ": " why > "/dev/stderr"; bad++ }
+    function squeeze(s) { gsub(/[ \t]+/, "", s); return s }
+    {
+        first = index($0, ":"); rest = substr($0, first + 1); second = index(rest, ":")
+        path = substr($0, 1, first - 1); where = path ":" substr(rest, 1, second - 1)
+        text = substr(rest, second + 1)
+    }
+    text ~ /^[ \t]*\/\// { next }  # a comment line calls nothing
+    path == loader { next }
+    match(text, /GetProcAddress|LoadLibrary[A-Za-z]*/) {
+        refuse(substr(text, RSTART, RLENGTH) " outside " loader ": add a row to " table " instead")
+        next
+    }
+    path != table { refuse("a function looked up outside " table ": add a row there instead"); next }
+    text ~ /^[ \t]*#[ \t]*define[ \t]+SHUFFLO_SYSTEM_FUNCTION/ {
+        defined++
+        if (squeeze(text) != squeeze(definition))
+            refuse("SHUFFLO_SYSTEM_FUNCTION no longer reads as the check reads it: " definition)
+        next
+    }
+    text ~ /^[ \t]*#[ \t]*undef[ \t]+SHUFFLO_SYSTEM_FUNCTION[ \t]*$/ { next }
+    match(text, /^[ \t]*SHUFFLO_SYSTEM_FUNCTION\([ \t]*[A-Za-z0-9_]+[ \t]*,[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*\)[ \t]*$/) {
+        row = squeeze(text); sub(/^SHUFFLO_SYSTEM_FUNCTION\(/, "", row); sub(/\)$/, "", row)
+        split(row, part, ",")
+        found++
+        if (!((toupper(part[1]) ".DLL", part[2]) in listed))
+            refuse(part[1] ".dll " part[2] " is looked up at run time but is not in the list")
+        next
+    }
+    { refuse("not a row of the form SHUFFLO_SYSTEM_FUNCTION(DLL, Name), whose type and looked-up name cannot differ") }
+    END {
+        where = table
+        if (defined != 1) refuse("SHUFFLO_SYSTEM_FUNCTION must be defined there once, as " definition)
+        if (!found) refuse("no looked-up function found")
         if (bad) exit 1
-        printf "check-imports: %d functions looked up at run time, all in the list\n", found
+        printf "check-imports: %d functions looked up at run time, all in the list and all in %s\n", found, table
     }' || status=1
 
 for program; do
@@ -57,11 +105,11 @@ for program; do
         continue
     fi
     case $("$objdump" -f "$program" | sed -n 's/.*file format //p') in
-        pei-i386) arch=i686 ;;
-        pei-x86-64) arch=x86_64 ;;
+        pei-i386) arch=i686 floor=4.0 oldest="Windows 95" ;;
+        pei-x86-64) arch=x86_64 floor=5.2 oldest="the first 64-bit Windows" ;;
         *) echo "check-imports: $program: not a Windows program" >&2; status=1; continue ;;
     esac
-    "$objdump" -p "$program" | awk -v arch="$arch" -v program="$program" -v allowed="$allowed" '
+    "$objdump" -p "$program" | awk -v arch="$arch" -v floor="$floor" -v oldest="$oldest" -v program="$program" -v allowed="$allowed" '
         BEGIN {
             while ((getline line < allowed) > 0) {
                 sub(/#.*/, "", line)
@@ -78,8 +126,13 @@ for program; do
             }
             if (!length(known)) { print "check-imports: no DLL listed in " allowed > "/dev/stderr"; exit 2 }
             dll = ""
+            split(floor, most, ".")
         }
         function refuse(why) { print "check-imports: " program ": " why > "/dev/stderr"; bad++ }
+        # The Windows version the header asks for: Windows refuses to start
+        # a program that asks for a newer one than itself.
+        /^Major(OSystem|Subsystem)Version\t/ { major[$1 ~ /OSystem/ ? "OS" : "subsystem"] = $2; next }
+        /^Minor(OSystem|Subsystem)Version\t/ { minor[$1 ~ /OSystem/ ? "OS" : "subsystem"] = $2; next }
         /^The Import Tables/ { inside = 1; next }
         inside && /^[A-Z]/ { inside = 0 }
         !inside { next }
@@ -101,9 +154,18 @@ for program; do
             else if (may[dll, name] == "run-time") refuse(dll " " name " is imported, but Windows 95 lacks it: look it up at run time")
         }
         END {
+            split("OS subsystem", kinds, " ")
+            for (k = 1; k <= 2; k++) {
+                kind = kinds[k]
+                if (!(kind in major) || !(kind in minor)) { refuse("no " kind " version in its header"); continue }
+                asked[kind] = (major[kind] + 0) "." (minor[kind] + 0)
+                if (major[kind] + 0 > most[1] + 0 || (major[kind] + 0 == most[1] + 0 && minor[kind] + 0 > most[2] + 0))
+                    refuse("asks for " kind " version " asked[kind] ", above " floor ": " oldest " would refuse to start it")
+            }
             if (bad) exit 1
             if (!dlls) { print "check-imports: " program ": no import table found" > "/dev/stderr"; exit 1 }
-            printf "check-imports: %s (%s): %d DLLs, %d functions, all in the list\n", program, arch, dlls, functions
+            printf "check-imports: %s (%s): OS %s, subsystem %s (at most %s); %d DLLs, %d functions, all in the list\n",
+                program, arch, asked["OS"], asked["subsystem"], floor, dlls, functions
         }' || status=1
 done
 exit $status

@@ -1,7 +1,8 @@
 #pragma once
 // A function of a system DLL, looked up on first use rather than imported:
 // for calls that not every Windows has, so that the program still starts
-// where one is missing. Every such function is named in SystemFunctions.h.
+// where one is missing. Every such function is named in SystemFunctions.h,
+// and this is the one place that loads a DLL or looks a function up.
 
 #include <windows.h>
 
@@ -13,10 +14,12 @@ public:
     // DLL stays loaded: system DLLs live as long as the program.
     Function* Get() {
         if (!lookedUp_) {
-            lookedUp_ = true;
             HMODULE module = LoadLibraryA(dll_);
             FARPROC found = module ? GetProcAddress(module, name_) : nullptr;
             function_ = reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(found));
+            // Marked only once stored: a call made meanwhile (from a DLL's
+            // start-up code, say) looks it up itself rather than see null.
+            lookedUp_ = true;
         }
         return function_;
     }

@@ -6,8 +6,9 @@
 // - its DLL costs the editor's start a load it may never need: the file
 //   dialogs, the shell, COM and sound are loaded on first use.
 // scripts/check-imports.sh reads the rows below and holds each name to
-// tests/imports/windows95-imports.txt, as it holds the import tables. A
-// failed lookup takes the path a failed call takes.
+// tests/imports/windows95-imports.txt, as it holds the import tables, and
+// fails on a lookup written anywhere else. A failed lookup takes the path a
+// failed call takes.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -19,25 +20,31 @@
 
 #include "base/win32/SystemFunction.h"
 
+// One row per function: its DLL without ".dll", and its name, written once
+// for both the type and the name looked up, so that the two cannot differ.
+#define SHUFFLO_SYSTEM_FUNCTION(dll, name) inline SystemFunction<decltype(::name)> name{#dll ".dll", #name};
+
 namespace system_function {
 
 // clang-format off
-inline SystemFunction<decltype(::InitCommonControlsEx)> InitCommonControlsEx{"COMCTL32.dll", "InitCommonControlsEx"};
-inline SystemFunction<decltype(::GetModuleFileNameW)> GetModuleFileNameW{"KERNEL32.dll", "GetModuleFileNameW"};
-inline SystemFunction<decltype(::IsWow64Process)> IsWow64Process{"KERNEL32.dll", "IsWow64Process"};
-inline SystemFunction<decltype(::SHGetPathFromIDListW)> SHGetPathFromIDListW{"SHELL32.dll", "SHGetPathFromIDListW"};
-inline SystemFunction<decltype(::GetOpenFileNameA)> GetOpenFileNameA{"COMDLG32.dll", "GetOpenFileNameA"};
-inline SystemFunction<decltype(::GetOpenFileNameW)> GetOpenFileNameW{"COMDLG32.dll", "GetOpenFileNameW"};
-inline SystemFunction<decltype(::CommDlgExtendedError)> CommDlgExtendedError{"COMDLG32.dll", "CommDlgExtendedError"};
-inline SystemFunction<decltype(::SHGetMalloc)> SHGetMalloc{"SHELL32.dll", "SHGetMalloc"};
-inline SystemFunction<decltype(::SHGetSpecialFolderLocation)> SHGetSpecialFolderLocation{"SHELL32.dll", "SHGetSpecialFolderLocation"};
-inline SystemFunction<decltype(::SHGetPathFromIDListA)> SHGetPathFromIDListA{"SHELL32.dll", "SHGetPathFromIDListA"};
-inline SystemFunction<decltype(::ShellExecuteA)> ShellExecuteA{"SHELL32.dll", "ShellExecuteA"};
-inline SystemFunction<decltype(::CoInitialize)> CoInitialize{"OLE32.dll", "CoInitialize"};
-inline SystemFunction<decltype(::CoUninitialize)> CoUninitialize{"OLE32.dll", "CoUninitialize"};
-inline SystemFunction<decltype(::CoCreateInstance)> CoCreateInstance{"OLE32.dll", "CoCreateInstance"};
-inline SystemFunction<decltype(::sndPlaySoundA)> sndPlaySoundA{"WINMM.dll", "sndPlaySoundA"};
-inline SystemFunction<decltype(::SendMessageW)> SendMessageW{"USER32.dll", "SendMessageW"};
+SHUFFLO_SYSTEM_FUNCTION(COMCTL32, InitCommonControlsEx)
+SHUFFLO_SYSTEM_FUNCTION(KERNEL32, GetModuleFileNameW)
+SHUFFLO_SYSTEM_FUNCTION(KERNEL32, IsWow64Process)
+SHUFFLO_SYSTEM_FUNCTION(SHELL32, SHGetPathFromIDListW)
+SHUFFLO_SYSTEM_FUNCTION(COMDLG32, GetOpenFileNameA)
+SHUFFLO_SYSTEM_FUNCTION(COMDLG32, GetOpenFileNameW)
+SHUFFLO_SYSTEM_FUNCTION(COMDLG32, CommDlgExtendedError)
+SHUFFLO_SYSTEM_FUNCTION(SHELL32, SHGetMalloc)
+SHUFFLO_SYSTEM_FUNCTION(SHELL32, SHGetSpecialFolderLocation)
+SHUFFLO_SYSTEM_FUNCTION(SHELL32, SHGetPathFromIDListA)
+SHUFFLO_SYSTEM_FUNCTION(SHELL32, ShellExecuteA)
+SHUFFLO_SYSTEM_FUNCTION(OLE32, CoInitialize)
+SHUFFLO_SYSTEM_FUNCTION(OLE32, CoUninitialize)
+SHUFFLO_SYSTEM_FUNCTION(OLE32, CoCreateInstance)
+SHUFFLO_SYSTEM_FUNCTION(WINMM, sndPlaySoundA)
+SHUFFLO_SYSTEM_FUNCTION(USER32, SendMessageW)
 // clang-format on
 
 }  // namespace system_function
+
+#undef SHUFFLO_SYSTEM_FUNCTION

@@ -1,5 +1,6 @@
-// A program that breaks every rule the import check enforces, and under
-// -DCLEAN one that keeps them: the check's own test builds both.
+// A program that breaks every rule the import check holds import tables to,
+// and under -DCLEAN one that keeps them: the check's own test builds both,
+// and links some asking for a newer Windows than their architecture's floor.
 #include <windows.h>
 
 #include <string>
