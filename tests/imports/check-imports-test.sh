@@ -19,17 +19,16 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 planted=$root/tests/imports/Planted.cpp
-static="-static -static-libgcc -static-libstdc++"
 
 # The x86_64 programs name KERNEL32 before the runtime's libraries, as the
 # real ones do through their own, so that __C_specific_handler is imported
 # from KERNEL32.dll rather than msvcrt.dll.
 i686-w64-mingw32-g++-win32 -o planted.exe "$planted" -lversion \
     -Wl,--major-os-version,4,--minor-os-version,10,--major-subsystem-version,5,--minor-subsystem-version,1
-i686-w64-mingw32-g++-win32 -DCLEAN $static -o clean.exe "$planted"
-x86_64-w64-mingw32-g++-win32 -DCLEAN $static -lkernel32 -o planted64.exe "$planted" \
+i686-w64-mingw32-g++-win32 -DCLEAN -static -static-libgcc -static-libstdc++ -o clean.exe "$planted"
+x86_64-w64-mingw32-g++-win32 -DCLEAN -static -static-libgcc -static-libstdc++ -lkernel32 -o planted64.exe "$planted" \
     -Wl,--major-os-version,5,--minor-os-version,2,--major-subsystem-version,6,--minor-subsystem-version,0
-x86_64-w64-mingw32-g++-win32 -DCLEAN $static -lkernel32 -o clean64.exe "$planted"
+x86_64-w64-mingw32-g++-win32 -DCLEAN -static -static-libgcc -static-libstdc++ -lkernel32 -o clean64.exe "$planted"
 
 # A copy of the look-up class and table, to plant faults in: tree NAME.
 tree() {
