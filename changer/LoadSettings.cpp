@@ -36,7 +36,7 @@ private:
 SelectionLists LoadSettings(Platform& platform) {
     // A look-alike of the program's folder may hold another user's settings.
     AnsiName truePath = platform.System.TrueProgramPath();
-    if (!truePath.Exact) throw Exception(UncarriedProgramFolderText(ExtractFilePath(truePath.Text)));
+    if (!truePath.Exact) throw Exception(UntrustedProgramFolderText(truePath));
     SelectionLists lists;
     SelectionSink sink(lists);
     std::string path = ChangeFileExt(ProgramPath(platform.System), SettingsExtension);

@@ -25,9 +25,23 @@ bool LineReader::Fill() {
     if (position_ < length_) return true;
     if (ended_) return false;
     position_ = 0;
-    length_ = source_.Read(block_.get(), BlockSize);
-    if (length_ == 0) ended_ = true;
-    return length_ > 0;
+    length_ = 0;
+    if (heldCtrlZ_) block_[length_++] = CtrlZ;
+    std::size_t got = source_.Read(block_.get() + length_, BlockSize - length_);
+    heldCtrlZ_ = false;
+    if (got == 0) {
+        // The end of the file; a Ctrl-Z held back was its last byte, the end-of-file mark.
+        length_ = 0;
+        ended_ = true;
+        return false;
+    }
+    length_ += got;
+    if (rules_ == LineRules::TextEditor && block_[length_ - 1] == CtrlZ) {
+        --length_;
+        heldCtrlZ_ = true;
+        if (length_ == 0) return Fill();  // nothing but the Ctrl-Z: the next read tells
+    }
+    return true;
 }
 
 bool LineReader::AtEnd() {
@@ -40,6 +54,7 @@ bool LineReader::AtEnd() {
 
 template <typename Take> void LineReader::ConsumeLine(Take take) {
     const bool settings = rules_ == LineRules::Settings;
+    lastEndedInLoneLineFeed_ = false;
     while (!AtEnd()) {
         const char* start = block_.get() + position_;
         const char* stop = block_.get() + length_;
@@ -51,7 +66,7 @@ template <typename Take> void LineReader::ConsumeLine(Take take) {
 
         ++position_;
         if (*p == LineFeed) {
-            metLoneLineFeed_ = true;
+            metLoneLineFeed_ = lastEndedInLoneLineFeed_ = true;
             return;
         }
         if (Fill() && block_[position_] == LineFeed) ++position_;  // the LF of a CR LF

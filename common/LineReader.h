@@ -8,8 +8,10 @@
 // - reading a line at the end of the data gives an empty line, no error;
 // - lines may be of any length.
 // A text editor's view (LineRules::TextEditor): a line ends at CR LF, CR or
-// LF, and a Ctrl-Z is a byte like any other. The reader notes both, so a
-// caller can tell why the two readings of one file differ.
+// LF, and a Ctrl-Z is a byte like any other, except as the file's very last
+// byte: the end-of-file mark many older editors write, no line of its own.
+// The reader notes both, so a caller can tell why the two readings of one
+// file differ.
 // The file is read in blocks as the lines are asked for.
 
 #include <cstddef>
@@ -34,9 +36,11 @@ public:
     void SkipLine();
 
     // TextEditor rules only: whether a line read so far ended in a lone LF,
-    // or held a Ctrl-Z.
+    // or held a Ctrl-Z; and whether the last line read ended in a lone LF,
+    // so that it and the next are one line by the settings file's rules.
     bool MetLoneLineFeed() const { return metLoneLineFeed_; }
     bool MetCtrlZ() const { return metCtrlZ_; }
+    bool LastEndedInLoneLineFeed() const { return lastEndedInLoneLineFeed_; }
 
 private:
     template <typename Take> void ConsumeLine(Take take);
@@ -50,6 +54,8 @@ private:
     std::size_t position_ = 0;
     std::size_t length_ = 0;
     bool ended_ = false;  // the source is exhausted or a Ctrl-Z was met
+    bool heldCtrlZ_ = false;  // TextEditor: a block's last byte, a Ctrl-Z, kept until the next read tells whether it ends the file
     bool metLoneLineFeed_ = false;
     bool metCtrlZ_ = false;
+    bool lastEndedInLoneLineFeed_ = false;
 };

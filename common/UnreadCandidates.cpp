@@ -1,5 +1,6 @@
 #include "common/UnreadCandidates.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr int ReadLines = 26;  // no reader reads beyond line 26
+constexpr int FolderLine = 2;
 constexpr int WallpaperHeaderLine = 21;
 
 // The wallpaper header as a text editor saving UTF-8 writes it.
@@ -21,22 +23,50 @@ bool StartsWithByteOrderMark(std::string_view line) {
     return false;
 }
 
-// Lines 1 to 26 by the text editor's rules, as the settings reading would
-// take them: a category's slots are read while the data lasts.
-SettingsContent ReadAsTextEditorShows(const std::vector<std::string>& lines) {
-    SettingsContent content;
-    auto line = [&](int number) { return number <= static_cast<int>(lines.size()) ? lines[number - 1] : ""; };
-    content.FolderLine = line(2);
-    int header = 3;
-    for (Category category : AllCategories) {
-        for (int slot = 1; slot <= MaxEntries; ++slot) {
-            int number = header + slot;
-            if (number > static_cast<int>(lines.size())) return content;
-            if (!IsEmptySlot(lines[number - 1])) content.Candidates[IndexOf(category)].push_back(lines[number - 1]);
-        }
-        header += MaxEntries + 1;
+// One line by the settings file's line ends (CR LF or CR), as a text editor
+// shows it: one line more for each lone LF inside it.
+using ShownLine = std::vector<std::string>;
+
+// The headers and notes the writer puts in every file.
+bool IsFixedText(std::string_view text) {
+    if (text == SettingsText::FolderHeader) return true;
+    for (Category category : AllCategories)
+        if (text == SettingsText::SectionHeader(category)) return true;
+    return std::find(SettingsText::Notes.begin(), SettingsText::Notes.end(), text) != SettingsText::Notes.end();
+}
+
+// What a person reads as a name: not empty, no empty-slot marker, none of the fixed texts.
+bool IsName(std::string_view text) { return !text.empty() && !IsEmptySlot(text) && !IsFixedText(text); }
+
+// The header a save writes on line number; empty for the folder and slot lines.
+std::string_view HeaderOfLine(int number) {
+    if (number == 1) return SettingsText::FolderHeader;
+    for (Category category : AllCategories)
+        if (number == 3 + IndexOf(category) * (MaxEntries + 1)) return SettingsText::SectionHeader(category);
+    return {};
+}
+
+// The group a line's names belong to: 0 for lines 1 and 2 (the folder), else 1 + the category.
+int GroupOfLine(int number) { return number <= FolderLine ? 0 : 1 + (number - 3) / (MaxEntries + 1); }
+
+// The names a person sees on a line. A folder or slot line that a lone LF
+// splits shows several, which the reading took as one name that no file
+// carries: a save keeps none of them.
+std::vector<std::string> NamesShown(int number, const ShownLine& shown) {
+    std::string_view header = HeaderOfLine(number);
+    auto parts = shown.begin();
+    if (!header.empty()) {
+        // A save writes the header again; the header as the file spells it is no name,
+        // nor are its pieces when a lone LF splits it.
+        std::string joined;
+        for (const std::string& part : shown) joined += part;
+        if (joined == header) return {};
+        ++parts;
     }
-    return content;
+    std::vector<std::string> names;
+    for (; parts != shown.end(); ++parts)
+        if (IsName(*parts)) names.push_back(*parts);
+    return names;
 }
 
 }  // namespace
@@ -45,20 +75,43 @@ std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::s
                                                  const SettingsContent& read) {
     std::unique_ptr<ByteSource> file = files.OpenForReading(path);
     LineReader reader(*file, LineRules::TextEditor);
-    std::vector<std::string> lines;
-    while (lines.size() < ReadLines && !reader.AtEnd()) lines.push_back(reader.ReadLine());
+    std::vector<ShownLine> lines;
+    std::vector<std::string> editorLines;  // the first 26 settings lines, as a text editor numbers them
+    while (lines.size() < ReadLines && !reader.AtEnd()) {
+        ShownLine line;
+        do {
+            line.push_back(reader.ReadLine());
+            editorLines.push_back(line.back());
+        } while (reader.LastEndedInLoneLineFeed() && !reader.AtEnd());
+        lines.push_back(std::move(line));
+    }
     file.reset();
 
-    if (ReadAsTextEditorShows(lines) == read) return std::nullopt;
+    // What a save keeps, by group: the folder line and the candidates the reading took.
+    std::vector<std::vector<std::string>> kept(1 + CategoryCount);
+    kept[0].push_back(read.FolderLine);
+    for (Category category : AllCategories) kept[1 + IndexOf(category)] = read[category];
+
+    bool lost = false;
+    for (int number = 1; number <= static_cast<int>(lines.size()) && !lost; ++number) {
+        std::vector<std::string>& keptHere = kept[GroupOfLine(number)];
+        for (const std::string& name : NamesShown(number, lines[number - 1])) {
+            auto same = std::find(keptHere.begin(), keptHere.end(), name);
+            if (same == keptHere.end()) lost = true;
+            else keptHere.erase(same);  // each name kept once keeps one name shown
+        }
+    }
+    if (!lost) return std::nullopt;
+
     UnreadCauses causes;
     const std::string wallpaperHeader =
-        lines.size() >= WallpaperHeaderLine ? lines[WallpaperHeaderLine - 1] : std::string();
-    causes.OtherEncoding = (!lines.empty() && StartsWithByteOrderMark(lines[0])) ||
+        editorLines.size() >= WallpaperHeaderLine ? editorLines[WallpaperHeaderLine - 1] : std::string();
+    causes.OtherEncoding = (!editorLines.empty() && StartsWithByteOrderMark(editorLines[0])) ||
                            wallpaperHeader == Utf8(WallpaperHeaderUtf8);
     causes.OtherLineEnds = reader.MetLoneLineFeed();
     causes.CtrlZ = reader.MetCtrlZ();
     // Another encoding changes every header, and other line ends move them.
-    causes.WallpaperHeader = lines.size() >= WallpaperHeaderLine && !causes.OtherEncoding && !causes.OtherLineEnds &&
-                             wallpaperHeader != SettingsText::SectionHeader(Category::Wallpaper);
+    causes.WallpaperHeader = editorLines.size() >= WallpaperHeaderLine && !causes.OtherEncoding &&
+                             !causes.OtherLineEnds && wallpaperHeader != SettingsText::SectionHeader(Category::Wallpaper);
     return causes;
 }

@@ -19,8 +19,10 @@ struct UnreadCauses {
 };
 
 // Reads the first 26 lines of the settings file at path again as a text
-// editor shows them (LineRules::TextEditor) and compares the folder line and
-// the candidates with what the rules took (read). nullopt when they agree:
-// then nothing the file holds is lost by saving what was read.
+// editor shows them (LineRules::TextEditor) and looks for a name shown there
+// that a save of what the rules took (read) would not write back: the
+// folder, or a candidate of the same category. The headers are written
+// anew, so they and their pieces are no names. nullopt when nothing the
+// file holds is lost by saving what was read.
 std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::string& path,
                                                  const SettingsContent& read);

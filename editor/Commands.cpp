@@ -4,6 +4,7 @@
 #include "base/Category.h"
 #include "base/Cp932.h"
 #include "base/PathNames.h"
+#include "common/SettingsReader.h"
 #include "common/SystemText.h"
 #include "editor/Disp.h"
 #include "editor/Main.h"
@@ -65,21 +66,31 @@ void TfmMain::Append(const CategoryControls& category, const std::string& name) 
     if (list.Count() == MaxEntries) category.Add->SetEnabled(false);
 }
 
-// A look-alike of the chosen name would add another file, or one that is not there.
-bool TfmMain::ChooseCarriedFile(TOpenDialog& dialog, const std::string& folder) {
+bool TfmMain::ChooseAddableFile(TOpenDialog& dialog, const std::string& folder) {
     dialog.InitialDir = folder;
     if (!dialog.Execute()) return false;
-    if (dialog.FileNameExact) return true;
-    Application().Backend.MessageDlg("選んだファイルの名前に、Windows の文字コード（Shift-JIS）で表せない文字があるため、追加できません。\r【" +
-                                         dialog.FileName + "】\rファイル（またはフォルダ）の名前を変えてから、選び直して下さい。",
-                                     DialogKind::Error, DialogButtons::Ok);
-    return false;
+    // A look-alike of the chosen name would add another file, or one that is not there.
+    if (!dialog.FileNameExact) {
+        Application().Backend.MessageDlg("選んだファイルの名前に、Windows の文字コード（Shift-JIS）で表せない文字があるため、追加できません。\r【" +
+                                             dialog.FileName + "】\rファイル（またはフォルダ）の名前を変えてから、選び直して下さい。",
+                                         DialogKind::Error, DialogButtons::Ok);
+        return false;
+    }
+    // Saved, such a name would read back as an unused slot: gone from the list, never picked.
+    if (IsEmptySlot(ExtractFileName(dialog.FileName))) {
+        Application().Backend.MessageDlg("選んだファイルの名前が \"Not use\" で始まるため、追加できません。\r【" + dialog.FileName +
+                                             "】\r\"Not use\" で始まる名前は、設定ファイルでは使わない欄の印になり、次に起動したときに消えてしまいます。\r"
+                                             "ファイルの名前を変えてから、選び直して下さい。",
+                                         DialogKind::Error, DialogButtons::Ok);
+        return false;
+    }
+    return true;
 }
 
 // A sound may come from any folder: it becomes the folder of both sound lists.
 void TfmMain::AddSound(const CategoryControls& category) {
     TOpenDialog& dialog = *category.Dialog;
-    if (!ChooseCarriedFile(dialog, category.Folder->Caption())) return;
+    if (!ChooseAddableFile(dialog, category.Folder->Caption())) return;
     const std::string& file = dialog.FileName;
     Append(category, ExtractFileName(file));
     std::string folder = ExtractFilePath(file);
@@ -101,7 +112,7 @@ void TfmMain::AddCandidate(const CategoryControls& category) {
 void TfmMain::AddFromItsFolder(const CategoryControls& category) {
     const TLabel& folder = *category.Folder;
     TOpenDialog& dialog = *category.Dialog;
-    if (!ChooseCarriedFile(dialog, folder.Caption())) return;
+    if (!ChooseAddableFile(dialog, folder.Caption())) return;
     const std::string& file = dialog.FileName;
     std::size_t separator = LastDelimiter(file, "\\");
     std::string chosenFolder = separator == std::string::npos ? "" : file.substr(0, separator + 1);

@@ -72,7 +72,7 @@ void TfmMain::FormShow(TControl&) {
     AnsiName truePath = platform_.System.TrueProgramPath();
     if (!truePath.Exact) {
         // Its look-alike may hold another user's settings: nothing is read from it.
-        uncarriedProgramFolder_ = ExtractFilePath(truePath.Text);
+        untrustedProgramPath_ = truePath;
         RefuseUncarriedProgramFolder();
         SettingsLoaded = true;
         return;
@@ -94,13 +94,16 @@ void TfmMain::LoadSettings() {
         }
     };
     const std::string path = ProgramFolder + SettingsFileName;
-    settingsUnread_ = true;
-    unreadCandidates_.reset();
+    loaded_ = {};  // unread until the load has gone through
     try {
-        SettingsFileRead read = LoadSettingsFile(platform_.Files, path, sink);
-        if (read == SettingsFileRead::Stopped)
-            unreadCandidates_ = FindUnreadCandidates(platform_.Files, path, sink.Content);
-        settingsUnread_ = read == SettingsFileRead::Missing && AnyFileAt(platform_.Files, path);
+        if (LoadSettingsFile(platform_.Files, path, sink) == SettingsFileRead::Missing) {
+            // The file-exists test passes over a file of a date outside 1980 to 2107.
+            if (!AnyFileAt(platform_.Files, path)) loaded_.Is = LoadedSettings::State::NoFile;
+        } else if (std::optional<UnreadCauses> causes = FindUnreadCandidates(platform_.Files, path, sink.Content)) {
+            loaded_ = {LoadedSettings::State::CandidatesUnread, *causes};
+        } else {
+            loaded_.Is = LoadedSettings::State::Whole;
+        }
     } catch (...) {
         settle();
         throw;

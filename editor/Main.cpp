@@ -5,7 +5,9 @@
 
 #include "base/Exception.h"
 #include "base/Version.h"
+#include "common/UncarriedNames.h"
 #include "editor/MainLayout.h"
+#include "ui/TApplication.h"
 
 FontSpec MainFont() { return {"ＭＳ Ｐゴシック", 15}; }
 
@@ -92,3 +94,10 @@ TLabel& TfmMain::SoundFolder() const {
 }
 
 void TfmMain::btQuitClick(TControl&) { Close(); }
+
+bool TfmMain::RefuseUncarriedProgramFolder() {
+    if (!untrustedProgramPath_) return false;
+    Application().Backend.MessageDlg(UntrustedProgramFolderText(*untrustedProgramPath_), DialogKind::Error,
+                                     DialogButtons::Ok);
+    return true;
+}

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/Category.h"
-#include "common/UnreadCandidates.h"
 #include "editor/CategoryPanels.h"
 #include "editor/EditorPlatform.h"
+#include "editor/LoadedSettings.h"
 #include "ui/StdCtrls.h"
 #include "ui/TForm.h"
 #include "ui/TOpenDialog.h"
@@ -81,11 +81,9 @@ private:
     // when it is; true then, and the caller does nothing with the folder.
     bool RefuseUncarriedProgramFolder();
     // Runs the dialog from folder; false when the user cancelled, or chose a
-    // file whose name the code page cannot carry, which is then said.
-    bool ChooseCarriedFile(TOpenDialog& dialog, const std::string& folder);
-    // Shows why the settings file is not saved when it was not read whole,
-    // or holds candidates the reading did not take; true then.
-    bool RefuseToReplaceUnreadSettings();
+    // file whose name the code page cannot carry or the settings file would
+    // read as an unused slot, which is then said.
+    bool ChooseAddableFile(TOpenDialog& dialog, const std::string& folder);
     // The panel whose list or button sender is; throws when none is.
     const CategoryControls& PanelOf(const TControl& sender) const;
     // The label of the settings file's sound folder.
@@ -99,14 +97,10 @@ private:
 
     EditorPlatform& platform_;
     std::vector<std::unique_ptr<TOpenDialog>> dialogs_;
-    // A settings file is there that the window does not show whole: the
-    // load failed part way, or the file-exists test passed it over.
-    bool settingsUnread_ = false;
-    // The file holds candidates the reading rules did not take, for these causes.
-    std::optional<UnreadCauses> unreadCandidates_;
-    // The program's folder as the system holds it, with "?" for each character
-    // the code page lacks; empty while the folder is carried exactly.
-    std::string uncarriedProgramFolder_;
+    LoadedSettings loaded_;
+    // The program's path as the system holds it, when the ANSI one cannot be
+    // trusted; nullopt while the folder is carried exactly.
+    std::optional<AnsiName> untrustedProgramPath_;
 };
 
 // The window's font: "ＭＳ Ｐゴシック", 15 pixels.

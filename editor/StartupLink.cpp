@@ -4,6 +4,7 @@
 #include "base/IoError.h"
 #include "base/NumberText.h"
 #include "base/PathNames.h"
+#include "common/UncarriedNames.h"
 
 std::string OleErrorMessage(ShellLinks& links, std::int32_t result) {
     std::string message = links.SystemMessage(result);
@@ -20,15 +21,16 @@ enum class LinkAction { Register, Remove };
 
 // The shortcut's path in the Startup folder; throws when the shell cannot
 // name the folder, or names one the code page cannot carry, whose look-alike
-// is another folder or none.
+// is another folder or none, or cannot give its true name.
 std::string LinkPath(ShellLinks& links, LinkAction action) {
     std::optional<AnsiName> folder = links.StartupFolder();
     if (!folder) throw Exception("ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません");
     if (!folder->Exact) {
         const bool registering = action == LinkAction::Register;
-        throw Exception(std::string("スタートアップ フォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があるため、") +
+        throw Exception(std::string(folder->Unknown ? "スタートアップ フォルダの名前を、Windows から確かめられなかったため、"
+                                                    : "スタートアップ フォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があるため、") +
                         (registering ? "自動起動を登録できません" : "自動起動を解除できません") + "\r【" + folder->Text +
-                        "】\rエクスプローラーでスタートアップ フォルダを開き、" +
+                        "】\r" + UnknownNameReason(*folder) + "エクスプローラーでスタートアップ フォルダを開き、" +
                         (registering ? "Shufflo.exe へのショートカットを手で作って下さい"
                                      : "「Windows動作変更」を手で削除して下さい"));
     }

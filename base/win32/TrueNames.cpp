@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/win32/SystemFunctions.h"
+
 namespace {
 
 std::string ToAnsi(std::wstring_view wide) {
@@ -38,10 +40,21 @@ bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 }  // namespace
 
-bool NamesAreUtf16() { return !(GetVersion() & 0x80000000); }
+bool NamesAreUtf16() {
+    static int answer = -1;  // not asked yet
+    if (answer < 0) {
+        auto* getWide = system_function::GetModuleFileNameW.Get();
+        wchar_t path[MAX_PATH + 1];
+        SetLastError(ERROR_SUCCESS);
+        // Any answer but the stub's counts, a failure too: that is a Windows of UTF-16 names that could not tell one.
+        answer = getWide && (getWide(nullptr, path, MAX_PATH + 1) != 0 || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED);
+    }
+    return answer != 0;
+}
 
 AnsiName ToAnsiName(std::wstring_view wide) {
     AnsiName name;
+    if (wide.empty()) return UnknownName("", 0);
     // Every code page carries ASCII as it is: most names need no conversion.
     if (std::all_of(wide.begin(), wide.end(), [](wchar_t c) { return c < 0x80; })) {
         name.Text.assign(wide.begin(), wide.end());

@@ -63,10 +63,16 @@ std::optional<AnsiName> Win32ShellLinks::StartupFolder() {
     if (FAILED(getLocation(nullptr, CSIDL_STARTUP, &items))) return std::nullopt;
     char buffer[MAX_PATH + 1] = {};
     std::optional<AnsiName> folder;
-    if (getPath(items, buffer)) folder = AnsiName{buffer, true};
-    auto* getWide = NamesAreUtf16() ? system_function::SHGetPathFromIDListW.Get() : nullptr;
-    wchar_t wide[MAX_PATH + 1] = {};
-    if (folder && getWide && getWide(items, wide)) folder = ToAnsiName(wide);
+    if (getPath(items, buffer)) folder = AnsiName{buffer};
+    if (folder && NamesAreUtf16()) {
+        // The folder's true name, without which the ANSI one cannot be trusted.
+        auto* getWide = system_function::SHGetPathFromIDListW.Get();
+        wchar_t wide[MAX_PATH + 1] = {};
+        SetLastError(ERROR_SUCCESS);
+        if (!getWide) folder = UnknownName(buffer, ERROR_PROC_NOT_FOUND);
+        else if (!getWide(items, wide)) folder = UnknownName(buffer, static_cast<int>(GetLastError()));
+        else folder = ToAnsiName(wide);
+    }
     allocator.pointer->Free(items);  // exactly once, on every path that got the list
     return folder;
 }

@@ -38,16 +38,21 @@ std::uint32_t Win32SystemInfo::GetModuleFileNameA(char* buffer, std::uint32_t si
 }
 
 AnsiName Win32SystemInfo::TrueProgramPath() {
-    auto* getWide = NamesAreUtf16() ? system_function::GetModuleFileNameW.Get() : nullptr;
-    if (!getWide) {
+    if (!NamesAreUtf16()) {
         std::vector<char> buffer(32768);
-        return {std::string(buffer.data(), ::GetModuleFileNameA(nullptr, buffer.data(), 32768)), true};
+        return {std::string(buffer.data(), ::GetModuleFileNameA(nullptr, buffer.data(), 32768))};
     }
+    auto* getWide = system_function::GetModuleFileNameW.Get();  // there: it answered NamesAreUtf16
     // Room for a path of MAX_PATH first, more only when it was cut.
     for (std::vector<wchar_t> buffer(MAX_PATH + 1);; buffer.resize(buffer.size() * 2)) {
         DWORD length = getWide(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length < buffer.size() || buffer.size() >= 32768)
-            return ToAnsiName(std::wstring_view(buffer.data(), length < buffer.size() ? length : 0));
+        if (length == 0 || (length >= buffer.size() && buffer.size() >= 32768)) {
+            // No true path to compare with: the ANSI one cannot be trusted.
+            int error = static_cast<int>(GetLastError());
+            std::vector<char> ansi(32768);
+            return UnknownName(std::string(ansi.data(), ::GetModuleFileNameA(nullptr, ansi.data(), 32768)), error);
+        }
+        if (length < buffer.size()) return ToAnsiName(std::wstring_view(buffer.data(), length));
     }
 }
 

@@ -201,6 +201,42 @@ TEST_F(Commands, AScreenSaverOrWallpaperFromAnotherFolderIsRefused) {
     EXPECT_EQ(main().FilePath3->Caption(), "C:\\WINDOWS\\SYSTEM32") << "the folder stays";
 }
 
+// A name the next reading of the settings file would take for an unused slot.
+TEST_F(Commands, ANameBeginningWithTheEmptySlotMarkIsRefused) {
+    struct {
+        const char* chosen;
+        Category to;
+        bool accepted;
+    } cases[] = {
+        {"D:\\SOUNDS\\Not used.wav", Category::StartSound, false},
+        {"E:\\OTHER\\Not use.wav", Category::ExitSound, false},
+        {"C:\\WINDOWS\\Not use me.bmp", Category::Wallpaper, false},
+        {"C:\\WINDOWS\\SYSTEM32\\Not use.scr", Category::ScreenSaver, false},
+        {"C:\\WINDOWS\\not use.bmp", Category::Wallpaper, true},
+        {"C:\\WINDOWS\\ Not use.bmp", Category::Wallpaper, true},
+    };
+    for (const auto& row : cases) {
+        const TfmMain::CategoryControls& panel = main().Categories[IndexOf(row.to)];
+        TListBox& list = *panel.List;
+        const std::vector<std::string> before = Items(list);
+        const std::size_t dialogs = fixture.Ui.Dialogs.size();
+        fixture.Ui.FileChoices = {std::string(row.chosen)};
+        panel.Add->Click();
+        if (row.accepted) {
+            EXPECT_EQ(list.Count(), static_cast<int>(before.size()) + 1) << row.chosen;
+            continue;
+        }
+        EXPECT_EQ(Items(list), before) << row.chosen;
+        ASSERT_EQ(fixture.Ui.Dialogs.size(), dialogs + 1) << row.chosen;
+        EXPECT_EQ(fixture.Ui.Dialogs.back().Caption, "ｴﾗｰ");
+        EXPECT_EQ(fixture.Ui.Dialogs.back().Text,
+                  std::string("選んだファイルの名前が \"Not use\" で始まるため、追加できません。\r【") + row.chosen +
+                      "】\r\"Not use\" で始まる名前は、設定ファイルでは使わない欄の印になり、次に起動したときに消えてしまいます。\r"
+                      "ファイルの名前を変えてから、選び直して下さい。");
+    }
+    EXPECT_EQ(main().FilePath1->Caption(), "D:\\SOUNDS") << "a refused sound moves no folder";
+}
+
 TEST_F(Commands, TheShortcutIsRegisteredAndRemoved) {
     fixture.Files.AddFolder("C:\\Users\\me\\Startup");
     fixture.Links.Startup = "C:\\Users\\me\\Startup";

@@ -139,8 +139,14 @@ TEST(SavingAnEditedFile, NeverRemovesCandidatesTheReadingLeftOut) {
          start + "・途中に Ctrl-Z (1A) の文字があります。\r" + end},
         {"another wallpaper header", Join(WithLine(21, "[Wallpaper]")),
          start + "・21行目が壁紙の見出し「【 壁紙を指定(Max:5) 】」と違います。\r" + end},
+        {"a whole file whose empty slot hides a name after a lone LF", Join(WithLine(22, "Not use\nextra.bmp")),
+         start + "・改行が CR LF ではありません（LF だけなど）。\r" + end},
         {"a file that ends after line 13", Join(FirstLines(13)), ""},
         {"a file the editor wrote", Join(CompleteLines()), ""},
+        {"23 lines closed by the end-of-file mark of older text editors", Join(FirstLines(23)) + "\x1A", ""},
+        {"13 lines and the mark", Join(FirstLines(13)) + "\x1A", ""},
+        {"a header split by a lone LF: headers are written anew",
+         Join(WithLine(3, "【 起動時に再生する\nサウンドを指定(Max:5) 】")), ""},
     };
     for (const auto& row : cases) {
         EditorFixture editor;

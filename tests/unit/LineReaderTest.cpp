@@ -73,6 +73,11 @@ const TextEditorCase textEditorCases[] = {
     {"CR LF alone notes nothing", "a\r\nb\r\n", {"a", "b"}, false, false},
     {"a Ctrl-Z is a byte of its line", "ab\x1A" "cd\r\nef", {"ab\x1A" "cd", "ef"}, false, true},
     {"a Ctrl-Z first", "\x1A" "a", {"\x1A" "a"}, false, true},
+    {"a Ctrl-Z that ends the file is its end-of-file mark", "a\r\nb\r\n\x1A", {"a", "b"}, false, false},
+    {"the mark right after the last line's text", "ab\x1A", {"ab"}, false, false},
+    {"the mark alone", "\x1A", {}, false, false},
+    {"of two at the end, the first is a byte of its line", "a\x1A\x1A", {"a\x1A"}, false, true},
+    {"a Ctrl-Z with a line end after it is a byte", "a\x1A\r\n", {"a\x1A"}, false, true},
     {"empty data", "", {}, false, false},
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/SettingsExample.h"
+#include "common/SettingsTexts.h"
 #include "common/UnreadCandidates.h"
 #include "platform/fake/FakeFileSystem.h"
 
@@ -63,11 +64,21 @@ std::vector<AuditCase> AuditCases() {
         {"a Ctrl-Z in the middle of line 12", Join(WithLine(12, "gon\x1Ag.wav")), true, ctrlZ},
         {"a Ctrl-Z opening line 23", Join(WithLine(23, "\x1A" "forest.bmp")), true, ctrlZ},
         {"a wallpaper header with a trailing blank", Join(WithLine(21, "【 壁紙を指定(Max:5) 】 ")), true, header},
+        {"23 lines closed by the end-of-file mark of older text editors", Join(FirstLines(23)) + "\x1A", false, {}},
+        {"13 lines and the mark", Join(FirstLines(13)) + "\x1A", false, {}},
+        {"the mark right after the last line's text", Join(FirstLines(22)) + "forest.bmp\x1A", false, {}},
+        {"a whole file whose empty slot hides a name after a lone LF", Join(WithLine(22, "Not use\nextra.bmp")), true,
+         lineEnds},
+        {"a header line ending in a lone LF before its CR LF",
+         Join(WithLine(3, std::string(SettingsText::SectionHeader(Category::StartSound)) + "\n")), false, {}},
+        {"a header split in two by a lone LF", Join(WithLine(9, "【 終了時に再生する\nサウンドを指定(Max:5) 】")), false, {}},
+        {"a header and a name after a lone LF", Join(WithLine(15, "【 スクリーンセーバーを指定(Max:5) 】\nflying.scr")), true,
+         lineEnds},
         {"a UTF-16 file", std::string("\xFF\xFE", 2) + std::string("a\0\r\0\n\0", 6), true, {true, true, false, false}},
     };
 }
 
-TEST(UnreadCandidates, FoundWithTheirCauseWhereTheRulesStopEarly) {
+TEST(UnreadCandidates, FoundWithTheirCauseWhereASaveWouldLoseThem) {
     for (const AuditCase& row : AuditCases()) {
         std::optional<UnreadCauses> found = Audit(row.bytes);
         ASSERT_EQ(found.has_value(), row.lost) << row.why;
