@@ -1,6 +1,8 @@
 #include "ui/BitmapCheck.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -8,65 +10,101 @@ const std::uint64_t FileHeaderSize = 14;
 const std::uint64_t CoreHeaderSize = 12;  // the OS/2 form: 16-bit sizes, no compression
 const std::uint64_t InfoHeaderSize = 40;  // and its later, longer versions
 const std::uint64_t MasksSize = 3 * 4;    // red, green, blue
+// The loader copies at most this many colours of a table, whatever the header counts.
+const std::uint64_t MostColours = 256;
 
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
-std::uint32_t Read16(std::string_view bytes, std::size_t at) {
-    return static_cast<unsigned char>(bytes[at]) | static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
-}
+// The file's bytes, each asked for at an offset no lower than the block last read.
+class ForwardBytes {
+public:
+    explicit ForwardBytes(BitmapReader& file) : file_(file), size_(file.FileSize()) {}
 
-std::uint32_t Read32(std::string_view bytes, std::size_t at) { return Read16(bytes, at) | Read16(bytes, at + 2) << 16; }
+    // False when the byte lies past the end of the file.
+    bool At(std::uint64_t offset, unsigned char& byte) {
+        if (offset >= size_ || offset < start_) return false;
+        while (offset - start_ >= block_.size()) {
+            if (ended_) return false;
+            start_ += block_.size();
+            block_.resize(BlockSize);
+            std::size_t got = file_.ReadNext(block_.data(), BlockSize);
+            block_.resize(got);
+            ended_ = got < BlockSize;
+        }
+        byte = static_cast<unsigned char>(block_[offset - start_]);
+        return true;
+    }
+    bool Has(std::uint64_t offset) {
+        unsigned char ignored;
+        return At(offset, ignored);
+    }
+    std::uint32_t Read16(std::uint64_t at) {
+        unsigned char low = 0, high = 0;
+        At(at, low);
+        At(at + 1, high);
+        return low | static_cast<std::uint32_t>(high) << 8;
+    }
+    std::uint32_t Read32(std::uint64_t at) { return Read16(at) | Read16(at + 2) << 16; }
+    std::uint64_t Size() const { return size_; }
+
+private:
+    static const std::size_t BlockSize = 64 * 1024;
+    BitmapReader& file_;
+    std::uint64_t size_;
+    std::uint64_t start_ = 0;  // of the block
+    std::vector<char> block_;
+    bool ended_ = false;
+};
 
 // What the headers say, in the terms the rest of the check needs.
 struct Header {
     std::uint64_t width = 0, rows = 0;
     bool topDown = false;
     std::uint32_t planes = 0, bits = 0, compression = Rgb;
-    std::uint64_t pixelSize = 0;  // biSizeImage: the length of compressed data
-    std::uint64_t end = 0;        // in the file: after the headers and any masks
+    std::uint64_t dataSize = 0;    // biSizeImage: the length of compressed data
+    std::uint64_t tableStart = 0;  // in the file: after the headers and any masks
     std::uint64_t colours = 0, colourSize = 4;
 };
 
-std::uint64_t TableColours(std::uint32_t bits, std::uint32_t used) {
-    if (bits > 8) return used;  // an optional table, a hint for palette devices
-    // More colours than the bits can index: the system reads only those it can index.
-    std::uint64_t indexable = std::uint64_t{1} << bits;
-    return used == 0 ? indexable : std::min<std::uint64_t>(used, indexable);
-}
-
-Header ReadCoreHeader(std::string_view head) {
+Header ReadCoreHeader(ForwardBytes& file) {
     Header header;
-    header.width = Read16(head, FileHeaderSize + 4);
-    header.rows = Read16(head, FileHeaderSize + 6);
-    header.planes = Read16(head, FileHeaderSize + 8);
-    header.bits = Read16(head, FileHeaderSize + 10);
-    header.end = FileHeaderSize + CoreHeaderSize;
-    header.colours = TableColours(header.bits, 0);
+    header.width = file.Read16(FileHeaderSize + 4);
+    header.rows = file.Read16(FileHeaderSize + 6);
+    header.planes = file.Read16(FileHeaderSize + 8);
+    header.bits = file.Read16(FileHeaderSize + 10);
+    header.tableStart = FileHeaderSize + CoreHeaderSize;
+    header.colours = header.bits <= 8 ? std::uint64_t{1} << header.bits : 0;
     header.colourSize = 3;
     return header;
 }
 
-Header ReadInfoHeader(std::string_view head, std::uint32_t size) {
+Header ReadInfoHeader(ForwardBytes& file, std::uint32_t size) {
     Header header;
-    std::uint32_t width = Read32(head, FileHeaderSize + 4), height = Read32(head, FileHeaderSize + 8);
+    std::uint32_t width = file.Read32(FileHeaderSize + 4), height = file.Read32(FileHeaderSize + 8);
     header.width = width < 0x80000000u ? width : 0;  // signed: a negative width is no picture
     header.topDown = height >= 0x80000000u;
     header.rows = header.topDown ? (std::uint64_t{1} << 32) - height : height;
-    header.planes = Read16(head, FileHeaderSize + 12);
-    header.bits = Read16(head, FileHeaderSize + 14);
-    header.compression = Read32(head, FileHeaderSize + 16);
-    header.pixelSize = Read32(head, FileHeaderSize + 20);
+    header.planes = file.Read16(FileHeaderSize + 12);
+    header.bits = file.Read16(FileHeaderSize + 14);
+    header.compression = file.Read32(FileHeaderSize + 16);
+    header.dataSize = file.Read32(FileHeaderSize + 20);
     // The masks follow the shortest form; the longer ones hold them inside.
     std::uint64_t headerSize = size;
     if (header.compression == BitFields) headerSize = std::max(headerSize, InfoHeaderSize + MasksSize);
-    header.end = FileHeaderSize + headerSize;
-    header.colours = TableColours(header.bits, Read32(head, FileHeaderSize + 32));
+    header.tableStart = FileHeaderSize + headerSize;
+    // The loader copies the table the count gives at any depth (beyond the
+    // entries the pixels can index, and beside true colours, where it is a
+    // palette hint), or with no count the full table of a palette depth.
+    std::uint32_t used = file.Read32(FileHeaderSize + 32);
+    if (used != 0) header.colours = std::min<std::uint64_t>(used, MostColours);
+    else header.colours = header.bits <= 8 ? std::uint64_t{1} << header.bits : 0;
     return header;
 }
 
-// A form the system draws: its pixel sizes, with a coding that suits them.
+// A form the system draws, of a size that fits in memory: its pixel sizes, with a coding that suits them.
 bool IsDrawnForm(const Header& header) {
     if (header.width == 0 || header.rows == 0 || header.planes != 1) return false;
+    if (header.width * header.rows > MaxBitmapPixels) return false;  // each below 2^32: no overflow
     switch (header.bits) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;
     default: return false;
@@ -80,31 +118,98 @@ bool IsDrawnForm(const Header& header) {
     }
 }
 
-// The pixel data from offset to its end lies inside the file.
-bool PixelsFit(const Header& header, std::uint64_t offset, std::uint64_t fileSize) {
-    if (offset > fileSize) return false;
-    std::uint64_t room = fileSize - offset;
-    if (header.compression == Rle8 || header.compression == Rle4)
-        return header.pixelSize > 0 && header.pixelSize <= room;
-    // Rows of whole 32-bit words; the size field is ignored, as the system ignores it.
-    std::uint64_t stride = (header.width * header.bits + 31) / 32 * 4;
-    return stride <= room / header.rows;  // stride × rows ≤ room, without the product
+// The run-length codes from at on end inside the file, as the decoder reads
+// them: it stops at the end-of-bitmap code, once a line end or a jump
+// leaves the last row, or where the data size (biSizeImage) ends when that
+// lies inside the file. Writers leave that size 0 or too large: then only
+// the codes tell where the data ends.
+bool CodesEndInside(ForwardBytes& file, std::uint64_t at, const Header& header) {
+    const std::uint64_t end = file.Size();
+    const bool sized = header.dataSize != 0 && header.dataSize <= end - at;
+    const std::uint64_t limit = sized ? at + header.dataSize : end;
+    // A group of bytes the decoder would read across the limit: at the data's
+    // stated end it stops there; at the file's end it would read past it.
+    auto stops = [&](std::uint64_t count) { return at + count > limit; };
+    std::uint64_t rowsLeft = header.rows;
+    for (;;) {
+        if (stops(2)) return sized;
+        unsigned char count = 0, code = 0;
+        if (!file.At(at, count) || !file.At(at + 1, code)) return false;
+        at += 2;
+        if (count != 0) continue;  // a run of one colour
+        switch (code) {
+        case 0:  // end of line
+            if (--rowsLeft == 0) return true;
+            break;
+        case 1:  // end of bitmap
+            return true;
+        case 2: {  // a jump right and up
+            if (stops(2)) return sized;
+            unsigned char up = 0;
+            if (!file.At(at + 1, up)) return false;
+            at += 2;
+            if (up >= rowsLeft) return true;
+            rowsLeft -= up;
+            break;
+        }
+        default: {  // code pixels as they are, padded to a 16-bit word
+            std::uint64_t length = (code * header.bits + 7) / 8;
+            if (stops(length)) return sized;
+            if (!file.Has(at + length - 1)) return false;
+            at += (length + 1) / 2 * 2;
+        }
+        }
+    }
 }
 
 }  // namespace
 
-bool HoldsWholeBitmap(std::string_view head, std::uint64_t fileSize) {
-    auto readable = [&](std::uint64_t count) { return count <= head.size() && count <= fileSize; };
-    if (!readable(FileHeaderSize + 4) || head[0] != 'B' || head[1] != 'M') return false;
-    std::uint32_t offBits = Read32(head, 10), infoSize = Read32(head, FileHeaderSize);
+bool HoldsWholeBitmap(BitmapReader& reader) {
+    ForwardBytes file(reader);
+    unsigned char b = 0, m = 0;
+    if (!file.Has(FileHeaderSize + 3) || !file.At(0, b) || !file.At(1, m) || b != 'B' || m != 'M') return false;
+    std::uint32_t offBits = file.Read32(10), infoSize = file.Read32(FileHeaderSize);
     Header header;
-    if (infoSize == CoreHeaderSize && readable(FileHeaderSize + CoreHeaderSize)) header = ReadCoreHeader(head);
-    else if (infoSize >= InfoHeaderSize && readable(FileHeaderSize + InfoHeaderSize)) header = ReadInfoHeader(head, infoSize);
+    if (infoSize == CoreHeaderSize && file.Has(FileHeaderSize + CoreHeaderSize - 1)) header = ReadCoreHeader(file);
+    else if (infoSize >= InfoHeaderSize && file.Has(FileHeaderSize + InfoHeaderSize - 1)) header = ReadInfoHeader(file, infoSize);
     else return false;
     if (!IsDrawnForm(header)) return false;
+    // The loader copies the headers, masks and colour table in one piece.
+    std::uint64_t tableEnd = header.tableStart + header.colours * header.colourSize;
+    if (tableEnd > file.Size()) return false;
     // The file's total (bfSize) is left unread: writers often get it wrong, and the system ignores it.
-    std::uint64_t tableEnd = header.end + header.colours * header.colourSize;
-    std::uint64_t offset = offBits != 0 ? offBits : tableEnd;  // zero: the pixels follow the table
-    // Pixels that start inside the headers, masks or colour table: no writer makes them, the file is damaged.
-    return offset >= tableEnd && PixelsFit(header, offset, fileSize);
+    // No offset, or one at the info header, puts the pixels after the table; one inside the
+    // file header would put them before the loader's view of the file.
+    if (offBits != 0 && offBits < FileHeaderSize) return false;
+    std::uint64_t offset = offBits > FileHeaderSize ? offBits : tableEnd;
+    if (offset > file.Size()) return false;
+    if (header.compression == Rle8 || header.compression == Rle4) return CodesEndInside(file, offset, header);
+    // Rows of whole 32-bit words; the size field is ignored, as the system ignores it.
+    std::uint64_t stride = (header.width * header.bits + 31) / 32 * 4;
+    return stride * header.rows <= file.Size() - offset;  // under 2^26 pixels of 32 bits: no overflow
+}
+
+namespace {
+
+class MemoryReader : public BitmapReader {
+public:
+    MemoryReader(std::string_view bytes, std::uint64_t size) : bytes_(bytes), size_(size) {}
+    std::uint64_t FileSize() const override { return size_; }
+    std::size_t ReadNext(char* buffer, std::size_t count) override {
+        std::size_t copied = std::min(count, bytes_.size());
+        if (copied) std::memcpy(buffer, bytes_.data(), copied);
+        bytes_.remove_prefix(copied);
+        return copied;
+    }
+
+private:
+    std::string_view bytes_;
+    std::uint64_t size_;
+};
+
+}  // namespace
+
+bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize) {
+    MemoryReader reader(bytes, fileSize);
+    return HoldsWholeBitmap(reader);
 }

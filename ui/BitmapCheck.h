@@ -7,12 +7,28 @@
 #include <cstdint>
 #include <string_view>
 
-// The most bytes of the file's start the check reads: the file header and
-// the part of the info header that the longer forms share.
-constexpr std::size_t BitmapHeadSize = 14 + 40;
+// The most pixels a picture may decode to: 256 MiB at 32 bits each, more
+// than any screen shows, far less than would starve the program.
+constexpr std::uint64_t MaxBitmapPixels = std::uint64_t{1} << 26;
 
-// True when a file of fileSize bytes, starting with head (at least
-// BitmapHeadSize bytes of it, or the whole file when it is smaller), is a
-// bitmap of a form the system draws whose headers, masks, colour table and
-// pixel data all lie inside the file.
-bool HoldsWholeBitmap(std::string_view head, std::uint64_t fileSize);
+// A file as the check reads it: once through, from its start.
+class BitmapReader {
+public:
+    virtual std::uint64_t FileSize() const = 0;
+    // Copies the next bytes into buffer, up to count, and returns how many:
+    // fewer only where the file ends. Throws when the file cannot be read.
+    virtual std::size_t ReadNext(char* buffer, std::size_t count) = 0;
+
+protected:
+    ~BitmapReader() = default;
+};
+
+// True when the file is a bitmap of a form the system draws, of at most
+// MaxBitmapPixels, and every byte the system's loader reads of it lies
+// inside the file: its headers, the colour table the loader copies, and
+// its pixel data (for run-length coding, up to where its codes end).
+bool HoldsWholeBitmap(BitmapReader& file);
+
+// The same for a file of fileSize bytes of which bytes is the start (the
+// whole file when it is as long).
+bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize);

@@ -16,7 +16,8 @@ public:
     TImage(TForm* owner, TControl* parent, const ControlLayout& row);
     static constexpr bool IsKind(ControlKind kind) { return kind == ControlKind::Image; }
 
-    // Throws when the file holds no bitmap; the picture shown before stays then.
+    // Throws EInvalidGraphic when the file holds no whole bitmap, EInOutError when
+    // it cannot be read; the picture shown before stays then.
     void LoadFromFile(const std::string& path) { image_->LoadPicture(path); }
     int PictureWidth() const { return image_->PictureWidth(); }
     int PictureHeight() const { return image_->PictureHeight(); }

@@ -33,25 +33,16 @@ std::string RunLengthRows(int width, int height, int bitsPerPixel) {
     return data;
 }
 
-}  // namespace
-
-std::string BitmapFile(int width, int height, int bitsPerPixel, BitmapCoding coding, bool topDown) {
+// The file around pixel data already coded.
+std::string FileOf(int width, int height, int bitsPerPixel, bool rle, bool topDown, const std::string& pixels) {
     int colours = bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
-    std::string pixels;
-    if (coding == BitmapCoding::Rle) {
-        pixels = RunLengthRows(width, height, bitsPerPixel);
-    } else {
-        int stride = ((width * bitsPerPixel + 31) / 32) * 4;
-        for (int row = 0; row < height; ++row)
-            for (int byte = 0; byte < stride; ++byte) pixels += static_cast<char>((row * 7 + byte * 13) & 0xFF);
-    }
     std::string header;
     Put32(header, 40);
     Put32(header, width);
     Put32(header, topDown ? -height : height);
     Put16(header, 1);
     Put16(header, bitsPerPixel);
-    Put32(header, coding == BitmapCoding::Rle ? (bitsPerPixel == 8 ? 1 : 2) : 0);  // BI_RLE8, BI_RLE4
+    Put32(header, rle ? (bitsPerPixel == 8 ? 1 : 2) : 0);  // BI_RLE8, BI_RLE4
     Put32(header, static_cast<std::int32_t>(pixels.size()));
     Put32(header, 2835);
     Put32(header, 2835);
@@ -68,4 +59,22 @@ std::string BitmapFile(int width, int height, int bitsPerPixel, BitmapCoding cod
     Put32(file, 0);
     Put32(file, static_cast<std::int32_t>(14 + header.size()));
     return file + header + pixels;
+}
+
+}  // namespace
+
+std::string BitmapFile(int width, int height, int bitsPerPixel, BitmapCoding coding, bool topDown) {
+    std::string pixels;
+    if (coding == BitmapCoding::Rle) {
+        pixels = RunLengthRows(width, height, bitsPerPixel);
+    } else {
+        int stride = ((width * bitsPerPixel + 31) / 32) * 4;
+        for (int row = 0; row < height; ++row)
+            for (int byte = 0; byte < stride; ++byte) pixels += static_cast<char>((row * 7 + byte * 13) & 0xFF);
+    }
+    return FileOf(width, height, bitsPerPixel, coding == BitmapCoding::Rle, topDown, pixels);
+}
+
+std::string RleBitmapFile(int width, int height, int bitsPerPixel, const std::string& codes) {
+    return FileOf(width, height, bitsPerPixel, true, false, codes);
 }

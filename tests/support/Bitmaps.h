@@ -9,3 +9,7 @@ enum class BitmapCoding { Plain, Rle };
 // for 4 and 8 bits; top-down rows when topDown.
 std::string BitmapFile(int width, int height, int bitsPerPixel, BitmapCoding coding = BitmapCoding::Plain,
                        bool topDown = false);
+
+// A width × height picture of 4 or 8 bits per pixel run-length coded as
+// codes, with a full colour table and codes.size() as its data size.
+std::string RleBitmapFile(int width, int height, int bitsPerPixel, const std::string& codes);

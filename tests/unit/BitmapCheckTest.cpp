@@ -49,6 +49,24 @@ std::string CoreBitmap(int width, int height, int bits) {
     return header + std::string(3 * colours, '\x40') + std::string(pixels, '\x55');
 }
 
+// A palette picture whose table holds only entries of the colours and no count: the loader still
+// copies a full table, reading pixels as its last entries.
+std::string ShortPalette(int width, int height, int bits, int entries) {
+    std::string file = BitmapFile(width, height, bits);
+    std::size_t kept = HeaderEnd + 4 * entries;
+    file.erase(kept, 4 * ((std::size_t{1} << bits) - entries));
+    return Set(Set(file, OffBits, static_cast<std::uint32_t>(kept)), ClrUsed, 0);
+}
+
+// Run-length data of no stated size: only its codes tell where it ends.
+std::string Unsized(const std::string& file) { return Set(file, SizeImage, 0); }
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 struct Case {
     std::string name, file;
     bool whole;
@@ -80,13 +98,9 @@ std::vector<Case> Cases() {
         {"signature only", "BM", false},
         {"bad signature", Set(plain24, 0, 'X', 1), false},
         {"pixel data a byte short", Shortened(plain24), false},
-        {"RLE data a byte short", Shortened(rle8), false},
         {"headers only", Cut(plain24, HeaderEnd), false},
         {"headers and colour table only", Cut(plain8, HeaderEnd + 256 * 4), false},
         {"pixel offset past the end", Set(plain24, OffBits, static_cast<std::uint32_t>(plain24.size() + 1)), false},
-        {"pixel offset inside the colour table", Set(plain8, OffBits, HeaderEnd + 4), false},
-        {"24 bits with a colour table not there", Set(plain24, ClrUsed, 16), false},
-        {"masks cut by the pixel offset", Set(WithBitFields(BitmapFile(37, 23, 16), 12, 40), OffBits, HeaderEnd), false},
         {"info header cut", Cut(plain24, 30), false},
         {"core header cut", Cut(CoreBitmap(37, 23, 24), 22), false},
         {"info header longer than the file", Set(plain24, InfoSize, static_cast<std::uint32_t>(plain24.size())), false},
@@ -100,7 +114,6 @@ std::vector<Case> Cases() {
         {"RLE8 with 4 bits", Set(rle4, Compression, 1), false},
         {"RLE4 with 8 bits", Set(rle8, Compression, 2), false},
         {"top-down RLE", Set(rle8, Height, static_cast<std::uint32_t>(-23)), false},
-        {"RLE without its size", Set(rle8, SizeImage, 0), false},
         {"masks with 24 bits", WithBitFields(plain24, 12, 40), false},
         {"JPEG inside", Set(plain24, Compression, 4), false},
         {"PNG inside", Set(plain24, Compression, 5), false},
@@ -112,17 +125,82 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-TEST(BitmapCheck, AcceptsWholeBitmapsOfEveryFormAndRefusesBrokenOnes) {
-    for (const Case& row : Cases()) {
-        // As the loader reads it: the head, and the size of the whole file.
-        std::string_view head(row.file.data(), std::min(row.file.size(), BitmapHeadSize));
-        EXPECT_EQ(HoldsWholeBitmap(head, row.file.size()), row.whole) << row.name;
-    }
+// The loader reads the headers, the colour table it copies and the pixels; nothing else need be there.
+std::vector<Case> ReadsInsideTheFile() {
+    const std::string plain8 = BitmapFile(37, 23, 8), plain24 = BitmapFile(37, 23, 24);
+    const std::string rle8 = BitmapFile(37, 23, 8, BitmapCoding::Rle), rle4 = BitmapFile(37, 23, 4, BitmapCoding::Rle);
+    const auto size = [](const std::string& file) { return static_cast<std::uint32_t>(file.size()); };
+    return {
+        {"pixels overlapping the colour table", Set(plain8, OffBits, HeaderEnd + 4), true},
+        {"8 bits, 16 colours in the table, no count", ShortPalette(64, 23, 8, 16), true},
+        {"4 bits, 4 colours in the table, no count", ShortPalette(37, 23, 4, 4), true},
+        {"8 bits, a short table and a full one past the end", ShortPalette(8, 8, 8, 16), false},
+        {"24 bits with a count and no table", Set(plain24, ClrUsed, 16), true},
+        {"16 bits with a count and no table", Set(BitmapFile(37, 23, 16), ClrUsed, 256), true},
+        {"32 bits with a count larger than any table", Set(BitmapFile(37, 23, 32), ClrUsed, 0xFFFFFFFF), true},
+        {"24 bits with a count whose table runs past the end", Set(BitmapFile(4, 4, 24), ClrUsed, 256), false},
+        {"1 bit with a count beyond its table, in the file", Set(BitmapFile(64, 64, 1), ClrUsed, 3), true},
+        {"masks overlapping the pixels", Set(WithBitFields(BitmapFile(37, 23, 16), 12, 40), OffBits, HeaderEnd), true},
+        {"pixel offset at the info header: after the table", Set(plain8, OffBits, InfoSize), true},
+        {"pixel offset at the info header, a byte short", Shortened(Set(plain8, OffBits, InfoSize)), false},
+        {"pixel offset inside the file header", Set(plain24, OffBits, 13), false},
+        {"pixel offset 1", Set(plain24, OffBits, 1), false},
+        {"core header, table cut", Cut(CoreBitmap(37, 23, 8), 26 + 3 * 255), false},
+
+        {"RLE without its end code: the last line end stops it", Shortened(rle8), true},
+        {"RLE without its end code, RLE4", Cut(rle4, rle4.size() - 2), true},
+        {"RLE cut inside the last line end", Cut(rle8, rle8.size() - 3), false},
+        {"RLE cut after the last run", Cut(rle8, rle8.size() - 4), false},
+        {"RLE cut in its first row", Cut(rle8, size(rle8) - (23 * 4 + 2) + 1), false},
+        {"RLE with data size 0", Set(rle8, SizeImage, 0), true},
+        {"RLE4 with data size 0", Set(rle4, SizeImage, 0), true},
+        {"RLE with data size beyond the file", Set(rle8, SizeImage, 2 * size(rle8)), true},
+        {"RLE codes stopped by their data size", RleBitmapFile(37, 23, 8, Repeat("\x25\x01", 3)), true},
+        {"RLE codes past their data size, which runs past the end",
+         Set(RleBitmapFile(37, 23, 8, Repeat("\x25\x01", 3)), SizeImage, 7), false},
+        {"RLE absolute run stopped by the data size", Set(RleBitmapFile(8, 1, 8, std::string("\0\x05\1\2", 4)), SizeImage, 3), true},
+        {"RLE absolute run, padded", RleBitmapFile(8, 1, 8, std::string("\0\x05\1\2\3\4\5\0\x03\x07\0\0", 12)), true},
+        {"RLE absolute run cut in its pixels", Unsized(RleBitmapFile(8, 1, 8, std::string("\0\x05\1\2\3", 5))), false},
+        {"RLE absolute run, then nothing", Unsized(RleBitmapFile(8, 1, 8, std::string("\0\x05\1\2\3\4\5\0", 8))), false},
+        {"RLE4 absolute run", RleBitmapFile(8, 1, 4, std::string("\0\x03\x12\x30\0\x01", 6)), true},
+        {"RLE4 absolute run cut", Unsized(RleBitmapFile(8, 1, 4, std::string("\0\x03\x12", 3))), false},
+        {"RLE jump out of the picture", RleBitmapFile(8, 4, 8, std::string("\x02\x01\0\x02\0\x04", 6)), true},
+        {"RLE jump inside, then nothing", Unsized(RleBitmapFile(8, 4, 8, std::string("\x02\x01\0\x02\x01\x03", 6))), false},
+        {"RLE jump cut", Unsized(RleBitmapFile(8, 4, 8, std::string("\x02\x01\0\x02\x01", 5))), false},
+    };
 }
+
+// A picture's decoded size is bounded, whatever few bytes describe it.
+std::vector<Case> OfBoundedSize() {
+    const std::string end("\0\x01", 2);
+    return {
+        {"the largest picture", RleBitmapFile(8192, 8192, 8, end), true},
+        {"a row more", RleBitmapFile(8192, 8193, 8, end), false},
+        {"20000 x 20000 in a few bytes", RleBitmapFile(20000, 20000, 8, end), false},
+        {"65535 x 65535", RleBitmapFile(65535, 65535, 8, end), false},
+        {"top-down, a row more", Set(Set(BitmapFile(1, 1, 1), Width, 8192), Height, static_cast<std::uint32_t>(-8193)), false},
+        {"core header, 65535 x 65535", Set(Set(CoreBitmap(1, 1, 1), 18, 0xFFFF, 2), 20, 0xFFFF, 2), false},
+    };
+}
+
+void ExpectVerdicts(const std::vector<Case>& cases) {
+    for (const Case& row : cases) EXPECT_EQ(HoldsWholeBitmap(row.file, row.file.size()), row.whole) << row.name;
+}
+
+TEST(BitmapCheck, AcceptsWholeBitmapsOfEveryFormAndRefusesBrokenOnes) { ExpectVerdicts(Cases()); }
+TEST(BitmapCheck, AsksForNoMoreThanTheLoaderReads) { ExpectVerdicts(ReadsInsideTheFile()); }
+TEST(BitmapCheck, BoundsTheDecodedPicture) { ExpectVerdicts(OfBoundedSize()); }
 
 TEST(BitmapCheck, RefusesAHeadTooShortToRead) {
     std::string file = BitmapFile(37, 23, 24);
     EXPECT_FALSE(HoldsWholeBitmap(std::string_view(file).substr(0, 20), file.size()));
+}
+
+TEST(BitmapCheck, RefusesRunLengthCodesTheFileNoLongerHolds) {
+    // The size taken before a reading that found less: the codes' end is not there.
+    std::string file = BitmapFile(37, 23, 8, BitmapCoding::Rle);
+    EXPECT_TRUE(HoldsWholeBitmap(file, file.size()));
+    EXPECT_FALSE(HoldsWholeBitmap(std::string_view(file).substr(0, file.size() - 10), file.size()));
 }
 
 }  // namespace

@@ -1,38 +1,68 @@
 #include "ui/win32/BitmapFile.h"
 
 #include <cstdint>
-#include <string>
 
 #include "ui/BitmapCheck.h"
 
 namespace {
 
-// The file's first bytes and its size; false when it cannot be read. The
-// size is the folder entry's (FindFirstFileA, already imported, in place of
-// one more import), read while the file is open to readers alone, so that
-// no writer changes it meanwhile.
-bool ReadHead(const char* path, std::string& head, std::uint64_t& size) {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+[[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(GetLastError())); }
+
+// An open file that closes itself.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle() { CloseHandle(handle_); }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    HANDLE Handle() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// The open file read once through from its start, for the check.
+class FileReader : public BitmapReader {
+public:
+    FileReader(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
+    std::uint64_t FileSize() const override { return size_; }
+    std::size_t ReadNext(char* buffer, std::size_t count) override {
+        std::size_t total = 0;
+        while (total < count) {
+            DWORD got = 0;
+            if (!ReadFile(file_, buffer + total, static_cast<DWORD>(count - total), &got, nullptr)) ThrowLastError();
+            if (got == 0) break;
+            total += got;
+        }
+        return total;
+    }
+
+private:
+    HANDLE file_;
+    std::uint64_t size_;
+};
+
+// The file's size as its folder entry gives it (FindFirstFileA, already
+// imported, in place of one more import).
+std::uint64_t EntrySize(const char* path) {
     WIN32_FIND_DATAA entry = {};
     HANDLE lookup = FindFirstFileA(path, &entry);
-    bool found = lookup != INVALID_HANDLE_VALUE;
-    if (found) FindClose(lookup);
-    head.assign(BitmapHeadSize, '\0');
-    DWORD got = 0;
-    bool read = ReadFile(file, &head[0], static_cast<DWORD>(head.size()), &got, nullptr) != FALSE;
-    CloseHandle(file);
-    head.resize(got);
-    size = static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow;
-    return found && read;
+    if (lookup == INVALID_HANDLE_VALUE) ThrowLastError();
+    FindClose(lookup);
+    return static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow;
 }
 
 }  // namespace
 
 HBITMAP LoadBitmapFile(const char* path) {
-    std::string head;
-    std::uint64_t size = 0;
-    if (!ReadHead(path, head, size) || !HoldsWholeBitmap(head, size)) return nullptr;
+    // Open to readers alone until the system has loaded it, so that no writer
+    // changes it between the check and the load (the loader opens it to read
+    // as well, sharing reading).
+    HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) ThrowLastError();
+    FileHandle file(handle);
+    FileReader reader(file.Handle(), EntrySize(path));
+    if (!HoldsWholeBitmap(reader)) return nullptr;
     auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (!bitmap) bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     return bitmap;

@@ -5,7 +5,11 @@
 
 #include <windows.h>
 
+#include "base/IoError.h"
+
 // The picture in the file, as a DIB section where the system can make one
-// (compressed bitmaps load as device bitmaps); null when the file cannot be
-// read or is no whole bitmap. The caller deletes it.
+// (compressed bitmaps load as device bitmaps); null when the file is no
+// whole bitmap. Throws EInOutError with the system's code when the file
+// cannot be opened or read (another program holding it, say). The caller
+// deletes the bitmap.
 HBITMAP LoadBitmapFile(const char* path);

@@ -18,9 +18,14 @@ const int PreviewMargin = 8;
 const char ShownBitmap[] = "ShuffloShownBitmap";  // the hook's property: the bitmap in the pane
 
 // The picture at path shrunk or grown to fit a square of side size, its
-// proportions kept; null when the file is no bitmap.
+// proportions kept; null when the file is no bitmap or cannot be read.
 HBITMAP PreviewOf(const char* path, int size) {
-    HBITMAP picture = LoadBitmapFile(path);
+    HBITMAP picture = nullptr;
+    try {
+        picture = LoadBitmapFile(path);
+    } catch (const EInOutError&) {
+        return nullptr;  // held by another program, say: the pane stays empty
+    }
     if (!picture) return nullptr;
     BITMAP info;
     if (!GetObjectA(picture, sizeof info, &info)) {
