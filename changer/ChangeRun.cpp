@@ -67,12 +67,14 @@ private:
         }
     }
 
-    // The path of the name Choose draws, when it is a file in its folder;
-    // a name that leads elsewhere counts as no file.
-    std::optional<std::string> Pick(Category category, const std::string& current, const BuildPath& pathOf) {
+    // The path of the name Choose draws, when it is a file in its folder
+    // (looked for where onDisk puts it, when given); a name that leads
+    // elsewhere counts as no file.
+    std::optional<std::string> Pick(Category category, const std::string& current, const BuildPath& pathOf,
+                                    const BuildPath& onDisk = nullptr) {
         const std::string& name = Choose(category, current, pathOf);
         std::string path = pathOf(name);
-        if (!IsBareFileName(name) || !platform_.Files.FileExists(path)) return std::nullopt;
+        if (!IsBareFileName(name) || !platform_.Files.FileExists(onDisk ? onDisk(name) : path)) return std::nullopt;
         return path;
     }
 
@@ -90,7 +92,10 @@ private:
             std::string shortForm = store_.GetShortPath(*chosen);
             if (!shortForm.empty()) store_.SetBootScreenSaver(systemIni, shortForm);
         } else if (version.PlatformId == PlatformWin32Nt) {
-            if (auto chosen = Pick(Category::ScreenSaver, store_.GetScreenSaver(), InFolder(systemDir_)))
+            // Written as the system folder's path, which 64-bit Windows resolves to the real folder;
+            // looked for there too, not in the folder a 32-bit program's view is redirected to.
+            BuildPath onDisk = InFolder(ScreenSaverFolderOnDisk(platform_.System, systemDir_, windowsDir_));
+            if (auto chosen = Pick(Category::ScreenSaver, store_.GetScreenSaver(), InFolder(systemDir_), onDisk))
                 store_.SetScreenSaver(*chosen);
         }
     }

@@ -15,3 +15,7 @@ std::string AnsiUpperCase(SystemInfo& system, std::string text) {
     if (!text.empty()) system.CharUpperBuffA(&text[0], static_cast<std::uint32_t>(text.size()));
     return text;
 }
+
+std::string ScreenSaverFolderOnDisk(SystemInfo& system, const std::string& systemDir, const std::string& windowsDir) {
+    return system.IsWow64() ? windowsDir + "\\Sysnative" : systemDir;
+}

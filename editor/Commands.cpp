@@ -29,9 +29,8 @@ void TfmMain::btPlay4Click(TControl& sender) { PlayOrShow(PanelOf(sender)); }
 
 void TfmMain::PlayOrShow(const CategoryControls& category) {
     std::string entry;
-    const std::string folder = category.Folder->Caption();
-    if (!Selected(*category.List, &entry) || !CheckFile(folder, entry)) return;
-    const std::string path = folder + "\\" + entry;
+    if (!Selected(*category.List, &entry) || !CheckFile(category, entry)) return;
+    const std::string path = FolderOnDisk(category) + "\\" + entry;
     switch (category.Row->Play) {
     case PanelAction::PlaySound: platform_.Desktop.PlaySoundFile(path); break;
     // The whole path goes to the shell, however long: a cut path would start another file.
@@ -110,13 +109,15 @@ void TfmMain::AddCandidate(const CategoryControls& category) {
 
 // Screen savers and wallpapers live in a folder of the system's: another folder is refused.
 void TfmMain::AddFromItsFolder(const CategoryControls& category) {
-    const TLabel& folder = *category.Folder;
     TOpenDialog& dialog = *category.Dialog;
-    if (!ChooseAddableFile(dialog, folder.Caption())) return;
+    // Opened where the files are as this program reaches them, which names the label's folder too.
+    const std::string onDisk = FolderOnDisk(category);
+    if (!ChooseAddableFile(dialog, onDisk)) return;
     const std::string& file = dialog.FileName;
     std::size_t separator = LastDelimiter(file, "\\");
-    std::string chosenFolder = separator == std::string::npos ? "" : file.substr(0, separator + 1);
-    if (AnsiUpperCase(platform_.System, chosenFolder) != AnsiUpperCase(platform_.System, folder.Caption() + "\\")) {
+    std::string chosenFolder = AnsiUpperCase(platform_.System, separator == std::string::npos ? "" : file.substr(0, separator + 1));
+    if (chosenFolder != AnsiUpperCase(platform_.System, category.Folder->Caption() + "\\") &&
+        chosenFolder != AnsiUpperCase(platform_.System, onDisk + "\\")) {
         Application().Backend.MessageDlg("フォルダを変更しないで下さい。", DialogKind::Error, DialogButtons::Ok);
         return;
     }

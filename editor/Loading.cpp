@@ -20,7 +20,7 @@ constexpr std::uint32_t DirectoryBufferSize = 255;
 // what it was given, to compare with what the file holds.
 class WindowSink : public SettingsCollector {
 public:
-    using Check = std::function<bool(const std::string& folder, const std::string& name)>;
+    using Check = std::function<bool(const TfmMain::CategoryControls& category, const std::string& name)>;
     using Categories = std::array<TfmMain::CategoryControls, CategoryCount>;
     WindowSink(TLabel& soundFolder, const Categories& categories, Check check)
         : soundFolder_(soundFolder), categories_(categories), check_(std::move(check)) {}
@@ -36,7 +36,7 @@ public:
         SettingsCollector::Candidate(category, name);
         const TfmMain::CategoryControls& controls = categories_[IndexOf(category)];
         controls.List->Add(name);
-        check_(controls.Folder->Caption(), name);
+        check_(controls, name);
     }
 
 private:
@@ -60,9 +60,14 @@ void TfmMain::FormShow(TControl&) {
         switch (category.Row->Folder) {
         case PanelFolder::Sounds: category.Folder->SetCaption(""); break;
         case PanelFolder::SoundsAbove: break;
-        case PanelFolder::System:
-            category.Folder->SetCaption(platform_.System.GetSystemDirectoryA(DirectoryBufferSize));
+        case PanelFolder::System: {
+            const std::string folder = platform_.System.GetSystemDirectoryA(DirectoryBufferSize);
+            category.Folder->SetCaption(folder);
+            if (!folder.empty())
+                screenSaverFolderOnDisk_ = ScreenSaverFolderOnDisk(
+                    platform_.System, folder, platform_.System.GetWindowsDirectoryA(DirectoryBufferSize));
             break;
+        }
         case PanelFolder::Windows:
             category.Folder->SetCaption(platform_.System.GetWindowsDirectoryA(DirectoryBufferSize));
             break;
@@ -84,7 +89,7 @@ void TfmMain::LoadSettings() {
     // A show after a failed load starts again from empty lists.
     for (const CategoryControls& category : Categories) category.List->Clear();
     WindowSink sink(SoundFolder(), Categories,
-                    [this](const std::string& folder, const std::string& name) { return CheckFile(folder, name); });
+                    [this](const CategoryControls& category, const std::string& name) { return CheckFile(category, name); });
 
     // Also after a failure part way: the lists show what was read, each with its first item selected.
     auto settle = [&] {
@@ -112,11 +117,15 @@ void TfmMain::LoadSettings() {
     SettingsLoaded = true;
 }
 
-bool TfmMain::CheckFile(const std::string& folder, const std::string& name) {
-    std::string path = folder + "\\" + name;
+bool TfmMain::CheckFile(const CategoryControls& category, const std::string& name) {
     // A name that leads out of its folder is no candidate, wherever it leads.
-    if (IsBareFileName(name) && platform_.Files.FileExists(path)) return true;
-    Application().Backend.MessageDlg("下記のファイルが見つかりません。\r【" + path + "】", DialogKind::Error,
-                                     DialogButtons::Ok);
+    if (IsBareFileName(name) && platform_.Files.FileExists(FolderOnDisk(category) + "\\" + name)) return true;
+    Application().Backend.MessageDlg("下記のファイルが見つかりません。\r【" + category.Folder->Caption() + "\\" + name + "】",
+                                     DialogKind::Error, DialogButtons::Ok);
     return false;
+}
+
+std::string TfmMain::FolderOnDisk(const CategoryControls& category) const {
+    if (category.Row->Folder == PanelFolder::System && !screenSaverFolderOnDisk_.empty()) return screenSaverFolderOnDisk_;
+    return category.Folder->Caption();
 }

@@ -74,8 +74,13 @@ public:
     bool SettingsLoaded = false;
 
 private:
-    // True when folder + "\" + name exists; else shows the not-found box and gives false.
-    bool CheckFile(const std::string& folder, const std::string& name);
+    // True when name exists in the panel's folder (its folder label's folder,
+    // looked for where FolderOnDisk says); else shows the not-found box,
+    // naming the label's folder + "\" + name, and gives false.
+    bool CheckFile(const CategoryControls& category, const std::string& name);
+    // Where the panel's files are on the disk as this program reaches them:
+    // its folder label's folder, or for screen savers where the system runs them.
+    std::string FolderOnDisk(const CategoryControls& category) const;
     void LoadSettings();
     // Says that the program's folder is a name the code page cannot carry,
     // when it is; true then, and the caller does nothing with the folder.
@@ -98,6 +103,8 @@ private:
     EditorPlatform& platform_;
     std::vector<std::unique_ptr<TOpenDialog>> dialogs_;
     LoadedSettings loaded_;
+    // Where the system runs screen savers from, as this program reaches it; set at the first show.
+    std::string screenSaverFolderOnDisk_;
     // The program's path as the system holds it, when the ANSI one cannot be
     // trusted; nullopt while the folder is carried exactly.
     std::optional<AnsiName> untrustedProgramPath_;

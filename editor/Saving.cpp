@@ -24,7 +24,7 @@ void TfmMain::btSaveClick(TControl&) {
         const CategoryControls& controls = Categories[category];
         for (int item = 0; item < controls.List->Count() && item < MaxEntries; ++item) {
             std::string name = controls.List->Item(item);
-            if (!CheckFile(controls.Folder->Caption(), name)) return;  // one box, at the first missing file
+            if (!CheckFile(controls, name)) return;  // one box, at the first missing file
             names[category].push_back(name);
         }
     }

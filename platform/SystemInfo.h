@@ -49,6 +49,11 @@ public:
     // which has no such call and no other names, the ANSI path.
     virtual AnsiName TrueProgramPath() = 0;
 
+    // IsWow64Process(GetCurrentProcess()), looked up at run time: true for a
+    // 32-bit program on 64-bit Windows, whose view of the system folder is
+    // redirected to SysWOW64; false where the call is missing or fails.
+    virtual bool IsWow64() = 0;
+
     // GetSystemTime: the clock in UTC.
     virtual SystemTime GetSystemTime() = 0;
 

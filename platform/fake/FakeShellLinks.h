@@ -15,6 +15,7 @@ public:
 
     std::optional<std::string> Startup;  // the Startup folder, when the shell can name it
     bool StartupExact = true;            // false: its true name holds a character the code page lacks
+    std::optional<int> StartupError;     // its true name cannot be had, for this code
     std::int32_t CreateResult = 0;       // what creating the link object gives
     bool InterfaceMissing = false;       // the object lacks one of its two interfaces
     std::map<std::int32_t, std::string> Messages;  // the system's texts of HRESULTs
@@ -29,6 +30,7 @@ public:
 
     std::optional<AnsiName> StartupFolder() override {
         if (!Startup) return std::nullopt;
+        if (StartupError) return UnknownName(*Startup, *StartupError);
         return AnsiName{*Startup, StartupExact};
     }
     CreatedLink CreateLink() override {

@@ -13,7 +13,10 @@ public:
     std::string ModuleFileName = "C:\\Shufflo\\Shufflo.exe";
     // A true path the code page cannot carry: TrueProgramPath gives it as not exact.
     std::optional<std::string> UncarriedModuleFileName;
+    // The true path cannot be had: TrueProgramPath gives the ANSI one as Unknown, with this code.
+    std::optional<int> TrueNameError;
     std::uint32_t PlatformId = PlatformWin32Nt;
+    bool Wow64 = false;
     bool VersionFails = false;
     SystemTime Now = {2026, 12, 2, 15, 9, 30, 0, 0};
 
@@ -22,8 +25,10 @@ public:
     bool GetVersionExA(OsVersionInfo* info) override;
     std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) override;
     AnsiName TrueProgramPath() override {
+        if (TrueNameError) return UnknownName(ModuleFileName, *TrueNameError);
         return UncarriedModuleFileName ? AnsiName{*UncarriedModuleFileName, false} : AnsiName{ModuleFileName, true};
     }
+    bool IsWow64() override { return Wow64; }
     SystemTime GetSystemTime() override { return Now; }
     void CharUpperBuffA(char* text, std::uint32_t length) override;
 };

@@ -56,6 +56,12 @@ AnsiName Win32SystemInfo::TrueProgramPath() {
     }
 }
 
+bool Win32SystemInfo::IsWow64() {
+    auto* isWow64 = system_function::IsWow64Process.Get();
+    BOOL wow64 = FALSE;
+    return isWow64 && isWow64(GetCurrentProcess(), &wow64) && wow64;
+}
+
 SystemTime Win32SystemInfo::GetSystemTime() {
     SYSTEMTIME now;
     ::GetSystemTime(&now);

@@ -10,6 +10,7 @@ public:
     bool GetVersionExA(OsVersionInfo* info) override;
     std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) override;
     AnsiName TrueProgramPath() override;
+    bool IsWow64() override;
     SystemTime GetSystemTime() override;
     void CharUpperBuffA(char* text, std::uint32_t length) override;
 };

@@ -229,6 +229,42 @@ TEST_F(ChangeRunTest, AProgramFolderTheCodePageCannotCarryEndsTheRun) {
     EXPECT_EQ(Text(DesktopKey, "Wallpaper"), "<none>");
 }
 
+// Where the system cannot give the program's true path, the ANSI one may
+// be a look-alike: the run refuses as for a name the code page cannot carry.
+TEST_F(ChangeRunTest, AProgramPathTheSystemCannotGiveEndsTheRun) {
+    fake.System.TrueNameError = 122;
+    Settings({{{"chime.wav"}, {}, {}, {}}});
+    EXPECT_EQ(Run(), 1);
+    ASSERT_EQ(fake.Box.Boxes.size(), 1u);
+    const std::string& text = fake.Box.Boxes[0].Text;
+    EXPECT_EQ(text.substr(text.find("\r\n")),
+              "\r\nプログラムのフォルダの名前を、Windows から確かめられませんでした。\r【C:\\Shufflo\\】\r理由：I/O ｴﾗｰ (122)\r"
+              "Utility.exe と Shufflo.exe を、名前が英数字だけのフォルダ（例：C:\\Shufflo）に移して下さい.");
+    EXPECT_EQ(Text(StartKey, ""), "<none>");
+}
+
+// A 32-bit changer on 64-bit Windows sees SysWOW64 as its system folder;
+// the system runs screen savers from the real one, which it reaches as Sysnative.
+TEST_F(ChangeRunTest, On64BitWindowsA32BitChangerLooksWhereTheSystemRunsScreenSavers) {
+    fake.System.Wow64 = true;
+    fake.Files.AddFile("C:\\WINDOWS\\SYSTEM32\\wowonly.scr", "");  // as the redirected view shows SysWOW64
+    fake.Files.AddFile("C:\\WINDOWS\\Sysnative\\native.scr", "");
+    Settings({{{}, {}, {"wowonly.scr", "native.scr"}, {}}});
+    int nativeWritten = 0;
+    for (std::uint16_t millisecond = 0; millisecond < 20; ++millisecond) {
+        fake.Reg.SetText(DesktopKey, "SCRNSAVE.EXE", "");
+        EXPECT_EQ(Run(millisecond), 0);
+        std::string written = Text(DesktopKey, "SCRNSAVE.EXE");
+        EXPECT_TRUE(written == "" || written == "C:\\WINDOWS\\SYSTEM32\\native.scr") << written;
+        nativeWritten += written != "";
+    }
+    EXPECT_GT(nativeWritten, 0);
+    fake.Reg.SetText(DesktopKey, "SCRNSAVE.EXE", "C:\\WINDOWS\\SYSTEM32\\wowonly.scr");
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Text(DesktopKey, "SCRNSAVE.EXE"), "C:\\WINDOWS\\SYSTEM32\\native.scr")
+        << "the other name is picked, and written as the system folder's path";
+}
+
 struct MessageCase {
     std::string message, secondLine;
 };

@@ -372,4 +372,30 @@ TEST(Shortcut, RemovalIsConfirmedWhenNothingIsLeft) {
     }
 }
 
+// A 32-bit editor on 64-bit Windows: its view of the system folder is
+// redirected to SysWOW64, while the system runs screen savers from the real
+// one, which the editor reaches as Sysnative.
+TEST(ScreenSaversOn64BitWindows, AreLookedForShownAndAddedWhereTheSystemRunsThem) {
+    EditorFixture editor;
+    editor.System.Wow64 = true;
+    editor.Files.AddFile("C:\\WINDOWS\\Sysnative\\native.scr", "");
+    editor.Files.AddFile("C:\\WINDOWS\\Sysnative\\other.scr", "");
+    editor.Files.AddFile("C:\\WINDOWS\\SYSTEM32\\wowonly.scr", "");  // as the redirected view shows SysWOW64
+    editor.Files.AddFile(SettingsPath, FormatSettings("C:\\", {{{}, {}, {"native.scr", "wowonly.scr"}, {}}}));
+    editor.Start();
+    EXPECT_EQ(editor.Main->FilePath3->Caption(), "C:\\WINDOWS\\SYSTEM32") << "the folder the value names";
+    ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << "wowonly.scr is no screen saver of the system's";
+    EXPECT_EQ(editor.Ui.Dialogs[0].Text, "下記のファイルが見つかりません。\r【C:\\WINDOWS\\SYSTEM32\\wowonly.scr】");
+
+    editor.Main->btPlay3->Click();
+    EXPECT_EQ(editor.Desktop.Opened, std::vector<std::string>{"C:\\WINDOWS\\Sysnative\\native.scr"});
+
+    editor.Ui.FileChoices = {std::string("C:\\WINDOWS\\Sysnative\\other.scr"), std::string("C:\\WINDOWS\\SysWOW64\\x.scr")};
+    editor.Main->btAdd3->Click();
+    EXPECT_EQ(editor.Ui.FileDialogs.back().InitialDir, "C:\\WINDOWS\\Sysnative");
+    editor.Main->btAdd3->Click();
+    EXPECT_EQ(Items(*editor.Main->ListBox3), (std::vector<std::string>{"native.scr", "wowonly.scr", "other.scr"}));
+    EXPECT_EQ(editor.Ui.Dialogs.back().Text, "フォルダを変更しないで下さい。");
+}
+
 }  // namespace

@@ -88,4 +88,28 @@ TEST(UncarriedNames, APickedFileTheCodePageCannotCarryIsNotAdded) {
     }
 }
 
+// Where the system cannot give a folder's true name, the ANSI one may be a
+// look-alike: the editor refuses as for a name the code page cannot carry.
+TEST(UnknownNames, AProgramFolderOrStartupFolderTheSystemCannotGiveIsSaid) {
+    EditorFixture editor;
+    editor.System.TrueNameError = 122;
+    editor.Files.AddFile(SettingsPath, FormatSettings("C:\\", {}));
+    editor.Start();
+    ASSERT_EQ(editor.Ui.Dialogs.size(), 1u);
+    EXPECT_EQ(editor.Ui.Dialogs[0].Text, "プログラムのフォルダの名前を、Windows から確かめられませんでした。\r【C:\\Shufflo\\】\r"
+                                         "理由：I/O ｴﾗｰ (122)\rUtility.exe と Shufflo.exe を、名前が英数字だけのフォルダ（例：C:\\Shufflo）に移して下さい");
+
+    EditorFixture other;
+    other.Files.AddFolder("C:\\Users\\me\\Startup");
+    other.Links.Startup = "C:\\Users\\me\\Startup";
+    other.Links.StartupError = 5;
+    other.Start();
+    other.Main->btShortCut->Click();
+    ASSERT_EQ(other.Ui.ExceptionBoxes.size(), 1u);
+    EXPECT_EQ(other.Ui.ExceptionBoxes[0],
+              "スタートアップ フォルダの名前を、Windows から確かめられなかったため、自動起動を登録できません\r【C:\\Users\\me\\Startup】\r"
+              "理由：ﾌｧｲﾙへのｱｸｾｽが拒否されました\rエクスプローラーでスタートアップ フォルダを開き、Shufflo.exe へのショートカットを手で作って下さい.");
+    EXPECT_TRUE(other.Files.FilesIn("C:\\Users\\me\\Startup").empty());
+}
+
 }  // namespace
