@@ -7,7 +7,7 @@
 
 void TfmMain::btShortCutClick(TControl&) {
     if (RefuseUncarriedProgramFolder()) return;  // the shortcut would start a look-alike
-    CreateStartupLink(platform_.Links, platform_.Files, ProgramFolder + ChangerFileName);
+    CreateStartupLink(platform_.Links, platform_.Files, platform_.System, ProgramFolder + ChangerFileName);
     Application().Backend.MessageDlg("自動起動の登録完了", DialogKind::Information, DialogButtons::Ok);
 }
 

@@ -4,6 +4,7 @@
 #include "base/IoError.h"
 #include "base/NumberText.h"
 #include "base/PathNames.h"
+#include "common/SystemText.h"
 #include "common/UncarriedNames.h"
 
 std::string OleErrorMessage(ShellLinks& links, std::int32_t result) {
@@ -39,20 +40,35 @@ std::string LinkPath(ShellLinks& links, LinkAction action) {
 
 }  // namespace
 
-void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& target) {
+std::string MissingDllMessage(const char* dll) { return std::string("Windows の部品 ") + dll + " を読み込めません"; }
+
+void CreateStartupLink(ShellLinks& links, FileSystem& files, SystemInfo& system, const std::string& target) {
     CreatedLink made = links.CreateLink();
     if (!made.Link)
-        throw EOleError(made.InterfaceMissing ? "Interface はｻﾎﾟｰﾄされていません" : OleErrorMessage(links, made.Result));
+        throw EOleError(made.MissingDll         ? MissingDllMessage(made.MissingDll)
+                        : made.InterfaceMissing ? "Interface はｻﾎﾟｰﾄされていません"
+                                                : OleErrorMessage(links, made.Result));
     std::string linkPath = LinkPath(links, LinkAction::Register);
     std::int32_t result = made.Link->Save(target, ExtractFilePath(target), linkPath);
     if (result < 0) throw EOleError(OleErrorMessage(links, result));
     // A save that reports success has still written nothing Windows can start if no file is there.
     if (!files.FileExists(linkPath)) throw Exception("ｼｮｰﾄｶｯﾄを作成できませんでした");
+    // A shell that cannot hold the path may have stored another, such as its folder alone:
+    // such a shortcut would open that at every logon, so it goes again.
+    LinkTarget written = made.Link->Target(linkPath);
+    if (written.Result >= 0 && AnsiUpperCase(system, written.Path) == AnsiUpperCase(system, target)) return;
+    files.DeleteFileA(linkPath);
+    throw Exception("作ったショートカットが Shufflo.exe を指していないため、自動起動を登録できません\r【" + linkPath + "】\r" +
+                    (written.Result < 0 ? "理由：" + OleErrorMessage(links, written.Result)
+                                        : "指している先：【" + written.Path + "】") +
+                    "\rUtility.exe と Shufflo.exe を、パスの短いフォルダ（例：C:\\Shufflo）に移してから、登録し直して下さい");
 }
 
 void DeleteStartupLink(ShellLinks& links, FileSystem& files) {
     std::string linkPath = LinkPath(links, LinkAction::Remove);
     int error = files.DeleteFileA(linkPath);
-    // A failed delete with nothing at the path (there was no shortcut) leaves what was asked for.
-    if (error != 0 && files.FindFirstFileA(linkPath).has_value()) throw EInOutError(error);
+    // Nothing at the path, also after a failed delete (there was no shortcut), is what was asked for.
+    if (!files.FindFirstFileA(linkPath).has_value()) return;
+    if (error != 0) throw EInOutError(error);
+    throw Exception("ｼｮｰﾄｶｯﾄを削除できませんでした");
 }

@@ -7,6 +7,7 @@
 #include "base/Exception.h"
 #include "platform/FileSystem.h"
 #include "platform/ShellLinks.h"
+#include "platform/SystemInfo.h"
 
 
 // A failure of the shell's COM objects.
@@ -20,12 +21,18 @@ public:
 // full stops, or "OLE ｴﾗｰ %.8x" when it has none.
 std::string OleErrorMessage(ShellLinks& links, std::int32_t result);
 
+// "Windows の部品 DLL を読み込めません": a system DLL a call needs could not be loaded.
+std::string MissingDllMessage(const char* dll);
+
 // Writes the shortcut to target, its working folder target's folder. Returns
-// only when the shortcut file is there; otherwise throws EOleError with the
-// system's text when the link object cannot be made or the save fails, and
-// Exception when the folder cannot be found or the file is missing after the save.
-void CreateStartupLink(ShellLinks& links, FileSystem& files, const std::string& target);
-// Deletes the shortcut. Returns when nothing is left at its path (also when
-// there was nothing); throws EInOutError with the delete's code when the
-// delete failed and the entry is still there, Exception when the folder cannot be found.
+// only when the shortcut file on the disk names target (compared after the
+// system's ANSI upper-casing); otherwise throws EOleError with the system's
+// text when the link object cannot be made or a step of the save fails, and
+// Exception when the folder cannot be found, the file is missing after the
+// save, or it names another target (it is then deleted again).
+void CreateStartupLink(ShellLinks& links, FileSystem& files, SystemInfo& system, const std::string& target);
+// Deletes the shortcut. Returns only when nothing is left at its path (also
+// when there was nothing); throws EInOutError with the delete's code when the
+// delete failed and the entry is still there, Exception when it is there
+// after a delete that reported success, or the folder cannot be found.
 void DeleteStartupLink(ShellLinks& links, FileSystem& files);

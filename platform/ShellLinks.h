@@ -9,16 +9,26 @@
 
 #include "base/AnsiName.h"
 
+// What a shortcut file names, read back from the disk.
+struct LinkTarget {
+    std::string Path;         // as the file stores it
+    std::int32_t Result = 0;  // of the first step that failed, else 0
+};
+
 // A shell link object with its IShellLinkA and IPersistFile; both are
 // released when it goes.
 class ShellLink {
 public:
     virtual ~ShellLink() = default;
-    // IShellLinkA::SetPath, SetWorkingDirectory (results not examined), then
-    // IPersistFile::Save (UTF-16 path, fRemember FALSE): the HRESULT of the
-    // save. Where a folder stands at linkPath the save fails with E_ACCESSDENIED.
+    // IShellLinkA::SetPath, SetWorkingDirectory, then IPersistFile::Save
+    // (UTF-16 path, fRemember FALSE): the HRESULT of the first step that
+    // fails, else the save's. Where a folder stands at linkPath the save
+    // fails with E_ACCESSDENIED.
     virtual std::int32_t Save(const std::string& target, const std::string& workingDirectory,
                               const std::string& linkPath) = 0;
+    // IPersistFile::Load (for reading), then IShellLinkA::GetPath of the
+    // stored path (SLGP_RAWPATH): what the file at linkPath names.
+    virtual LinkTarget Target(const std::string& linkPath) = 0;
 };
 
 // What CreateLink made: the link, or none with the failing HRESULT.
@@ -26,6 +36,7 @@ struct CreatedLink {
     std::unique_ptr<ShellLink> Link;
     std::int32_t Result = 0;
     bool InterfaceMissing = false;  // it was a QueryInterface that failed
+    const char* MissingDll = nullptr;  // the system's DLL that could not be loaded, where that was the failure
 };
 
 class ShellLinks {

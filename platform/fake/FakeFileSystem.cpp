@@ -345,6 +345,7 @@ int FakeFileSystem::DeleteFileA(const std::string& path) {
     if (!entry) return ErrorFileNotFound;
     if (entry->Folder || entry->ReadOnly) return ErrorAccessDenied;
     if (entry->Writing || entry->Readers > 0) return ErrorSharingViolation;
+    if (DeleteSucceedsWithoutDeleting) return 0;
     parent->Children.erase(UpperAscii(entry->Name));
     return 0;
 }

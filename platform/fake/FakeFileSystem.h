@@ -41,6 +41,9 @@ public:
 
     // The Windows 95 family: MoveReplacing is a stub that fails with ErrorCallNotImplemented.
     void SetWindows95Family(bool family95 = true) { family95_ = family95; }
+    // DeleteFileA reports success and leaves the file, as a delete the system
+    // puts off while another program has the file open for deleting.
+    bool DeleteSucceedsWithoutDeleting = false;
 
     // The power fails as the step-th step from now begins (see EnterStep):
     // what was written and not flushed is lost, and that step and every

@@ -22,6 +22,8 @@ public:
     int LinksAlive = 0;                  // link objects created and not yet released
     std::int32_t SaveResult = 0;         // a failure the save reports, writing nothing
     bool SaveWritesNothing = false;      // the save reports success and leaves no file
+    std::optional<std::string> StoredTarget;  // the save stores this target instead, as a shell that cannot hold the path
+    const char* MissingDll = nullptr;    // a system DLL the link object needs cannot be loaded
 
     // A saved shortcut: what its file holds.
     static std::string LinkContent(const std::string& target, const std::string& workingDirectory) {
@@ -36,7 +38,9 @@ public:
     CreatedLink CreateLink() override {
         CreatedLink made;
         made.InterfaceMissing = InterfaceMissing;
-        if (CreateResult < 0) made.Result = CreateResult;
+        made.MissingDll = MissingDll;
+        if (MissingDll) made.Result = static_cast<std::int32_t>(0x8007007Fu);  // ERROR_PROC_NOT_FOUND
+        else if (CreateResult < 0) made.Result = CreateResult;
         else if (InterfaceMissing) made.Result = static_cast<std::int32_t>(0x80004002u);  // E_NOINTERFACE
         else made.Link = std::make_unique<Link>(*this);
         return made;
@@ -59,12 +63,18 @@ private:
             if (links_.SaveWritesNothing) return 0;
             try {
                 auto file = links_.files_.CreateForWriting(linkPath);
-                file->Write(LinkContent(target, workingDirectory));
+                file->Write(LinkContent(links_.StoredTarget ? *links_.StoredTarget : target, workingDirectory));
                 file->Close();
             } catch (const EInOutError& error) {
                 return static_cast<std::int32_t>(0x80070000u | static_cast<std::uint32_t>(error.ErrorCode));
             }
             return 0;
+        }
+        LinkTarget Target(const std::string& linkPath) override {
+            std::optional<std::string> content = links_.files_.Content(linkPath);
+            if (!content) return {"", static_cast<std::int32_t>(0x80070002u)};  // no such file
+            std::string target = content->substr(0, content->find('\n'));
+            return {target.substr(target.find('=') + 1), 0};
         }
 
     private:

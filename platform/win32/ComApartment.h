@@ -15,7 +15,8 @@ public:
         result_ = initialize ? initialize(nullptr) : HRESULT_FROM_WIN32(ERROR_PROC_NOT_FOUND);
     }
     ~ComApartment() {
-        if (SUCCEEDED(result_)) system_function::CoUninitialize.Get()();
+        auto* uninitialize = system_function::CoUninitialize.Get();
+        if (SUCCEEDED(result_) && uninitialize) uninitialize();
     }
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;

@@ -29,18 +29,35 @@ template <typename Interface> struct Held {
     }
 };
 
+// A path in UTF-16, NUL-terminated, for the file interface.
+std::vector<wchar_t> Wide(const std::string& path) {
+    int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    std::vector<wchar_t> wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
+    return wide;
+}
+
 // The link object's two interfaces; the file interface is released first,
 // and COM on this thread ends after both.
 class Win32ShellLink : public ShellLink {
 public:
     std::int32_t Save(const std::string& target, const std::string& workingDirectory,
                       const std::string& linkPath) override {
-        link.pointer->SetPath(target.c_str());
-        link.pointer->SetWorkingDirectory(workingDirectory.c_str());
-        int length = MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, nullptr, 0);
-        std::vector<wchar_t> wide(static_cast<std::size_t>(length > 0 ? length : 1));
-        MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide.data(), length);
-        return file.pointer->Save(wide.data(), FALSE);
+        HRESULT result = link.pointer->SetPath(target.c_str());
+        if (SUCCEEDED(result)) result = link.pointer->SetWorkingDirectory(workingDirectory.c_str());
+        if (SUCCEEDED(result)) result = file.pointer->Save(Wide(linkPath).data(), FALSE);
+        return result;
+    }
+
+    LinkTarget Target(const std::string& linkPath) override {
+        LinkTarget read;
+        read.Result = file.pointer->Load(Wide(linkPath).data(), STGM_READ);
+        if (FAILED(read.Result)) return read;
+        std::vector<char> path(32768, '\0');
+        read.Result = link.pointer->GetPath(path.data(), static_cast<int>(path.size()), nullptr, SLGP_RAWPATH);
+        if (SUCCEEDED(read.Result)) read.Path = path.data();
+        read.Result = FAILED(read.Result) ? read.Result : 0;
+        return read;
     }
 
     ComApartment com;
@@ -82,9 +99,13 @@ CreatedLink Win32ShellLinks::CreateLink() {
     auto link = std::make_unique<Win32ShellLink>();  // COM begins here, and outlives the object below
     Held<IUnknown> object;
     auto* create = system_function::CoCreateInstance.Get();
-    made.Result = create ? create(ClsidShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IidUnknown,
-                                  reinterpret_cast<void**>(&object.pointer))
-                         : NotFound;
+    if (!create) {
+        made.Result = NotFound;
+        made.MissingDll = "OLE32.dll";
+        return made;
+    }
+    made.Result = create(ClsidShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IidUnknown,
+                         reinterpret_cast<void**>(&object.pointer));
     if (FAILED(made.Result)) return made;
     made.Result = object.pointer->QueryInterface(IidShellLinkA, reinterpret_cast<void**>(&link->link.pointer));
     if (SUCCEEDED(made.Result))

@@ -326,7 +326,16 @@ TEST(Shortcut, RegistrationIsConfirmedOnlyForAWrittenFile) {
          "OLE ｴﾗｰ 80004005."},
         {"the save reports success and writes nothing", [](StartupFixture& b) { b.Links.SaveWritesNothing = true; },
          "ｼｮｰﾄｶｯﾄを作成できませんでした."},
+        {"the shell stores the folder alone, as for a path it cannot hold",
+         [](StartupFixture& b) { b.Links.StoredTarget = "C:\\Shufflo\\"; },
+         "作ったショートカットが Shufflo.exe を指していないため、自動起動を登録できません\r"
+         "【C:\\Users\\me\\Startup\\Windows動作変更.lnk】\r指している先：【C:\\Shufflo\\】\r"
+         "Utility.exe と Shufflo.exe を、パスの短いフォルダ（例：C:\\Shufflo）に移してから、登録し直して下さい."},
+        {"the link object's DLL cannot be loaded", [](StartupFixture& b) { b.Links.MissingDll = "OLE32.dll"; },
+         "Windows の部品 OLE32.dll を読み込めません."},
         {"the save writes the file", [](StartupFixture&) {}, nullptr},
+        {"the stored target differs in letter case alone", [](StartupFixture& b) { b.Links.StoredTarget = "c:\\shufflo\\SHUFFLO.EXE"; },
+         nullptr},
     };
     for (const ShortcutCase& row : cases) {
         StartupFixture fixture;
@@ -342,7 +351,10 @@ TEST(Shortcut, RegistrationIsConfirmedOnlyForAWrittenFile) {
             ASSERT_EQ(fixture.Ui.Dialogs.size(), 1u) << row.why;
             EXPECT_EQ(fixture.Ui.Dialogs[0].Text, "自動起動の登録完了");
         }
-    }
+    }    StartupFixture cut;
+    cut.Links.StoredTarget = "C:\\Shufflo\\";
+    cut.Main->btShortCut->Click();
+    EXPECT_FALSE(cut.Stands()) << "a shortcut that names another target does not stay";
 }
 
 // Removal is confirmed when no shortcut is left, also when there was none;
@@ -355,6 +367,8 @@ TEST(Shortcut, RemovalIsConfirmedWhenNothingIsLeft) {
          "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
         {"another program holds the shortcut open", [](StartupFixture& b) { b.AddOldShortcut(); b.HoldShortcutOpen(); },
          "I/O ｴﾗｰ (32)"},
+        {"the delete reports success and the shortcut stays", [](StartupFixture& b) { b.AddOldShortcut(); b.Files.DeleteSucceedsWithoutDeleting = true; },
+         "ｼｮｰﾄｶｯﾄを削除できませんでした."},
     };
     for (const ShortcutCase& row : cases) {
         StartupFixture fixture;

@@ -36,8 +36,12 @@ protected:
 
         windowsDir_ = Directory(GetWindowsDirectoryA);
         systemDir_ = Directory(GetSystemDirectoryA);
-        for (const char* name : {"ShuffloTest Mystify.scr", "ShuffloTest Flying Windows.scr"})
+        // In this program's view of the system folder, which the Windows 95 family's
+        // branch looks in, and where the system runs screen savers from.
+        for (const char* name : {"ShuffloTest Mystify.scr", "ShuffloTest Flying Windows.scr"}) {
             Make(systemDir_ + "\\" + name);
+            Make(RealSystemFolder() + "\\" + name);
+        }
         for (const char* name : {"ShuffloTest forest.bmp", "ShuffloTest lake.bmp", "ShuffloTest \x97\x5b\x8f\xc4\x82\xaf.bmp"})
             Make(windowsDir_ + "\\" + name);
         systemIni_ = ReadFileBytes(SystemIni());
@@ -147,6 +151,28 @@ TEST_F(ChangerOnWine, TheCurrentWallpaperIsNotPickedAgain) {
         SetText(DesktopKey, "Wallpaper", current);
         EXPECT_EQ(RunProgram(Changer(), true).ExitCode, 0u);
         EXPECT_EQ(RegText(DesktopKey, "Wallpaper"), Wallpaper("lake.bmp")) << "run " << run;
+        Sleep(3);  // another millisecond of the day for the seed
+    }
+}
+
+// On 64-bit Windows the system runs screen savers from its real system folder,
+// which a 32-bit program sees as SysWOW64: a screen saver only there is
+// none of the system's, one only in the real folder is, and either program
+// writes it as the system folder's path.
+TEST_F(ChangerOnWine, ScreenSaversAreTakenFromTheFolderTheSystemRunsThemFrom) {
+    const std::string wowFolder = windowsDir_ + "\\SysWOW64";
+    if (GetFileAttributesA(wowFolder.c_str()) == INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << "a 32-bit Windows";
+    SaveDesktop();
+    Make(wowFolder + "\\ShuffloTest wowonly.scr");
+    Make(RealSystemFolder() + "\\ShuffloTest nativeonly.scr");
+    Settings({{{}, {}, {"ShuffloTest wowonly.scr", "ShuffloTest nativeonly.scr"}, {}}});
+    SetText(DesktopKey, "SCRNSAVE.EXE", Saver("wowonly.scr"));
+    EXPECT_EQ(RunProgram(Changer(), true).ExitCode, 0u);
+    EXPECT_EQ(RegText(DesktopKey, "SCRNSAVE.EXE"), Saver("nativeonly.scr"));
+    for (int run = 0; run < 4; ++run) {
+        SetText(DesktopKey, "SCRNSAVE.EXE", Saver("nativeonly.scr"));
+        EXPECT_EQ(RunProgram(Changer(), true).ExitCode, 0u);
+        EXPECT_EQ(RegText(DesktopKey, "SCRNSAVE.EXE"), Saver("nativeonly.scr")) << "wowonly.scr is never written";
         Sleep(3);  // another millisecond of the day for the seed
     }
 }

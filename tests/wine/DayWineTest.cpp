@@ -54,7 +54,10 @@ protected:
         Make(Sounds() + "\\tada.wav");
         systemDir_ = Directory(GetSystemDirectoryA);
         windowsDir_ = Directory(GetWindowsDirectoryA);
+        // In the programs' view of the system folder, which the Windows 95 family's
+        // branch of the changer looks in, and where the system runs screen savers from.
         Make(systemDir_ + "\\DayTest Flying Windows.scr");
+        if (RealSystemFolder() != systemDir_) Make(RealSystemFolder() + "\\DayTest Flying Windows.scr");
         Make(windowsDir_ + "\\DayTest one.bmp", BitmapFile(640, 480, 24));
         Make(windowsDir_ + "\\DayTest two.bmp", BitmapFile(300, 400, 8));
         Make(windowsDir_ + "\\DayTest three.bmp", BitmapFile(100, 100, 4));
@@ -122,7 +125,7 @@ TEST_P(DayOnWine, EditSaveChangeAndRegister) {
     AddThroughDialog(editor, main["btAdd1"], "追加するWAVEﾌｧｲﾙを選択", Sounds() + "\\chime.wav");
     AddThroughDialog(editor, main["btAdd1"], "追加するWAVEﾌｧｲﾙを選択", Sounds() + "\\tada.wav");
     AddThroughDialog(editor, main["btAdd2"], "追加するWAVEﾌｧｲﾙを選択", Sounds() + "\\gong.wav");
-    AddThroughDialog(editor, main["btAdd3"], "追加するｽｸﾘｰﾝｾｰﾊﾞｰを選択", systemDir_ + "\\DayTest Flying Windows.scr");
+    AddThroughDialog(editor, main["btAdd3"], "追加するｽｸﾘｰﾝｾｰﾊﾞｰを選択", RealSystemFolder() + "\\DayTest Flying Windows.scr");
     for (const char* picture : {"one", "two", "three"})
         AddThroughDialog(editor, main["btAdd4"], "追加する壁紙を選択", windowsDir_ + "\\DayTest " + picture + ".bmp");
     EXPECT_EQ(main.Items("ListBox1"), (std::vector<std::string>{"chime.wav", "tada.wav"}));

@@ -36,3 +36,9 @@ std::string WindowsPath(std::string hostPath) {
         if (c == '/') c = '\\';
     return hostPath;
 }
+
+std::string RealSystemFolder() {
+    BOOL wow64 = FALSE;
+    if (IsWow64Process(GetCurrentProcess(), &wow64) && wow64) return Directory(GetWindowsDirectoryA) + "\\Sysnative";
+    return Directory(GetSystemDirectoryA);
+}

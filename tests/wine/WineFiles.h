@@ -12,6 +12,10 @@ extern std::string ChangerBuild;  // the Shufflo.exe under test
 std::string WindowsPath(std::string hostPath);
 
 std::string Directory(UINT(WINAPI* get)(LPSTR, UINT));
+// The system folder as the system runs screen savers from it: from a 32-bit
+// test program on 64-bit Windows, whose own view of it is SysWOW64, by its
+// Sysnative alias; else the system folder itself.
+std::string RealSystemFolder();
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // The file's bytes; "<none>" when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
