@@ -62,3 +62,13 @@ void SavedValue::Restore() const {
         RegDeleteValueA(opened, name.c_str());
     RegCloseKey(opened);
 }
+
+ReportedVersion::ReportedVersion(const std::string& program, const std::string& version)
+    : key_("Software\\Wine\\AppDefaults\\" + program), keyWasThere_(KeyExists(key_)), value_(key_, "Version") {
+    SetText(key_, "Version", version);
+}
+
+ReportedVersion::~ReportedVersion() {
+    if (keyWasThere_) value_.Restore();
+    else RegDeleteKeyA(HKEY_CURRENT_USER, key_.c_str());
+}

@@ -22,3 +22,20 @@ struct SavedValue {
     DWORD type = 0;
     std::string data;
 };
+
+// Wine's Windows version for one program (value Version of
+// HKCU\Software\Wine\AppDefaults\<program>), which the program reads when it
+// starts; put back as it was when this object goes, the key removed when
+// this object made it.
+class ReportedVersion {
+public:
+    ReportedVersion(const std::string& program, const std::string& version);
+    ~ReportedVersion();
+    ReportedVersion(const ReportedVersion&) = delete;
+    ReportedVersion& operator=(const ReportedVersion&) = delete;
+
+private:
+    std::string key_;
+    bool keyWasThere_;
+    SavedValue value_;
+};
