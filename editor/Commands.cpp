@@ -8,6 +8,7 @@
 #include "common/SystemText.h"
 #include "editor/Disp.h"
 #include "editor/Main.h"
+#include "editor/SystemErrors.h"
 #include "ui/TApplication.h"
 
 namespace {
@@ -31,10 +32,24 @@ void TfmMain::PlayOrShow(const CategoryControls& category) {
     std::string entry;
     if (!Selected(*category.List, &entry) || !CheckFile(category, entry)) return;
     const std::string path = FolderOnDisk(category) + "\\" + entry;
+    // What the system could not do is said, naming the file as its list does.
+    auto report = [&](const char* what, const std::string& reason) {
+        Application().Backend.MessageDlg("下記のファイルを" + std::string(what) + "。\r【" + category.Folder->Caption() + "\\" +
+                                             entry + "】\r" + reason,
+                                         DialogKind::Error, DialogButtons::Ok);
+    };
     switch (category.Row->Play) {
-    case PanelAction::PlaySound: platform_.Desktop.PlaySoundFile(path); break;
+    case PanelAction::PlaySound: {
+        ShellResult played = platform_.Desktop.PlaySoundFile(path);
+        if (!played.Done) report("再生できませんでした", PlayFailureReason(played));
+        break;
+    }
     // The whole path goes to the shell, however long: a cut path would start another file.
-    case PanelAction::OpenFile: platform_.Desktop.OpenFile(Handle(), path); break;
+    case PanelAction::OpenFile: {
+        ShellResult opened = platform_.Desktop.OpenFile(Handle(), path);
+        if (!opened.Done) report("開けませんでした", OpenFailureReason(opened));
+        break;
+    }
     case PanelAction::ShowPicture:
         fmDisp->Image1->LoadFromFile(path);
         fmDisp->ShowModal();

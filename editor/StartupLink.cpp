@@ -5,6 +5,7 @@
 #include "base/NumberText.h"
 #include "base/PathNames.h"
 #include "common/SystemText.h"
+#include "editor/SystemErrors.h"
 #include "common/UncarriedNames.h"
 
 std::string OleErrorMessage(ShellLinks& links, std::int32_t result) {
@@ -39,8 +40,6 @@ std::string LinkPath(ShellLinks& links, LinkAction action) {
 }
 
 }  // namespace
-
-std::string MissingDllMessage(const char* dll) { return std::string("Windows の部品 ") + dll + " を読み込めません"; }
 
 void CreateStartupLink(ShellLinks& links, FileSystem& files, SystemInfo& system, const std::string& target) {
     CreatedLink made = links.CreateLink();

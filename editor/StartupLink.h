@@ -21,9 +21,6 @@ public:
 // full stops, or "OLE ｴﾗｰ %.8x" when it has none.
 std::string OleErrorMessage(ShellLinks& links, std::int32_t result);
 
-// "Windows の部品 DLL を読み込めません": a system DLL a call needs could not be loaded.
-std::string MissingDllMessage(const char* dll);
-
 // Writes the shortcut to target, its working folder target's folder. Returns
 // only when the shortcut file on the disk names target (compared after the
 // system's ANSI upper-casing); otherwise throws EOleError with the system's

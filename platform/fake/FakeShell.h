@@ -1,5 +1,5 @@
 #pragma once
-// Keeps what the editor played and started.
+// Keeps what the editor played and started; a test sets what the calls answer.
 
 #include <string>
 #include <vector>
@@ -8,11 +8,15 @@
 
 class FakeShell : public Shell {
 public:
-    bool PlaySoundFile(const std::string& path) override {
+    ShellResult PlaySoundFile(const std::string& path) override {
         Played.push_back(path);
-        return true;
+        return PlayAnswer;
     }
-    void OpenFile(std::uintptr_t, const std::string& file) override { Opened.push_back(file); }
+    ShellResult OpenFile(std::uintptr_t, const std::string& file) override {
+        Opened.push_back(file);
+        return OpenAnswer;
+    }
 
     std::vector<std::string> Played, Opened;
+    ShellResult PlayAnswer, OpenAnswer;
 };

@@ -5,14 +5,17 @@
 #include "base/win32/SystemFunctions.h"
 #include "platform/win32/ComApartment.h"
 
-bool Win32Shell::PlaySoundFile(const std::string& path) {
+ShellResult Win32Shell::PlaySoundFile(const std::string& path) {
     auto* play = system_function::sndPlaySoundA.Get();
-    return play && play(path.c_str(), 0) != FALSE;
+    if (!play) return {false, "WINMM.dll"};
+    return {play(path.c_str(), 0) != FALSE};
 }
 
-void Win32Shell::OpenFile(std::uintptr_t ownerWindow, const std::string& file) {
+ShellResult Win32Shell::OpenFile(std::uintptr_t ownerWindow, const std::string& file) {
     auto* execute = system_function::ShellExecuteA.Get();
-    if (!execute) return;
+    if (!execute) return {false, "SHELL32.dll"};
     ComApartment com;  // the file's handler may be a shell extension
-    execute(reinterpret_cast<HWND>(ownerWindow), "OPEN", file.c_str(), "", "", SW_SHOWNORMAL);
+    auto result = reinterpret_cast<INT_PTR>(
+        execute(reinterpret_cast<HWND>(ownerWindow), "OPEN", file.c_str(), "", "", SW_SHOWNORMAL));
+    return {result > 32, nullptr, static_cast<int>(result > 32 ? 0 : result)};
 }

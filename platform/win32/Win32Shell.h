@@ -5,6 +5,6 @@
 
 class Win32Shell : public Shell {
 public:
-    bool PlaySoundFile(const std::string& path) override;
-    void OpenFile(std::uintptr_t ownerWindow, const std::string& file) override;
+    ShellResult PlaySoundFile(const std::string& path) override;
+    ShellResult OpenFile(std::uintptr_t ownerWindow, const std::string& file) override;
 };

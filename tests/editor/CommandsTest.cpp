@@ -95,6 +95,43 @@ TEST_F(Commands, ShowAScreenSaverHandsTheWholePathToTheShell) {
     EXPECT_EQ(fixture.Desktop.Opened[1], "C:\\WINDOWS\\SYSTEM32\\" + longName) << "not cut at 255";
 }
 
+// A sound the system cannot play, or a file the shell cannot open, is said
+// with the file and the reason; a call that did its work says nothing.
+TEST_F(Commands, WhatTheSystemCannotPlayOrOpenIsSaid) {
+    struct {
+        const char* why;
+        ShellResult answer;
+        TButton* TfmMain::CategoryControls::*button;
+        Category of;
+        std::string box;  // empty: none
+    } cases[] = {
+        {"played", {}, &TfmMain::CategoryControls::Play, Category::StartSound, ""},
+        {"the sound call fails", {false}, &TfmMain::CategoryControls::Play, Category::StartSound,
+         "下記のファイルを再生できませんでした。\r【D:\\SOUNDS\\chime.wav】\rサウンドとして再生できない形式か、音を鳴らす装置が使えません"},
+        {"no WINMM", {false, "WINMM.dll"}, &TfmMain::CategoryControls::Play, Category::ExitSound,
+         "下記のファイルを再生できませんでした。\r【D:\\SOUNDS\\gong.wav】\rWindows の部品 WINMM.dll を読み込めません"},
+        {"opened", {}, &TfmMain::CategoryControls::Play, Category::ScreenSaver, ""},
+        {"no program for the file's type", {false, nullptr, 31}, &TfmMain::CategoryControls::Play, Category::ScreenSaver,
+         "下記のファイルを開けませんでした。\r【C:\\WINDOWS\\SYSTEM32\\Mystify.scr】\rこのﾌｧｲﾙを開くﾌﾟﾛｸﾞﾗﾑが登録されていません"},
+        {"access denied", {false, nullptr, 5}, &TfmMain::CategoryControls::Play, Category::ScreenSaver,
+         "下記のファイルを開けませんでした。\r【C:\\WINDOWS\\SYSTEM32\\Mystify.scr】\rﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+        {"no SHELL32", {false, "SHELL32.dll"}, &TfmMain::CategoryControls::Play, Category::ScreenSaver,
+         "下記のファイルを開けませんでした。\r【C:\\WINDOWS\\SYSTEM32\\Mystify.scr】\rWindows の部品 SHELL32.dll を読み込めません"},
+    };
+    for (const auto& row : cases) {
+        fixture.Desktop.PlayAnswer = fixture.Desktop.OpenAnswer = row.answer;
+        const std::size_t boxes = fixture.Ui.Dialogs.size();
+        (main().Categories[IndexOf(row.of)].*row.button)->Click();
+        if (row.box.empty()) {
+            EXPECT_EQ(fixture.Ui.Dialogs.size(), boxes) << row.why;
+            continue;
+        }
+        ASSERT_EQ(fixture.Ui.Dialogs.size(), boxes + 1) << row.why;
+        EXPECT_EQ(fixture.Ui.Dialogs.back().Caption, "ｴﾗｰ") << row.why;
+        EXPECT_EQ(fixture.Ui.Dialogs.back().Text, row.box) << row.why;
+    }
+}
+
 TEST_F(Commands, ShowAWallpaperInThePreviewWindow) {
     fixture.Ui.Pictures["C:\\WINDOWS\\forest.bmp"] = {640, 480};
     main().btPlay4->Click();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Exception.h"
+#include "base/NumberText.h"
 #include "base/win32/SystemFunctions.h"
 #include "base/win32/TrueNames.h"
 #include "ui/TOpenDialog.h"
@@ -54,12 +56,16 @@ HBITMAP PreviewOf(const char* path, int size) {
     return preview;
 }
 
-const char WideDialog[] = "ShuffloWideDialog";    // the hook's property: the dialog speaks UTF-16
+// The Windows NT family's own dialog, which hands back the chosen file's true
+// name, where this Windows holds names in UTF-16 and has it; else the "A" one.
+decltype(::GetOpenFileNameW)* WideDialog() {
+    return NamesAreUtf16() ? system_function::GetOpenFileNameW.Get() : nullptr;
+}
 
 // The path selected in the dialog, in the ANSI code page; empty when its
 // true name holds a character the code page lacks, so that no look-alike is shown.
-std::string SelectedPath(HWND hook, HWND dialog) {
-    if (!GetPropA(hook, WideDialog)) {
+std::string SelectedPath(HWND dialog) {
+    if (!WideDialog()) {
         char path[MAX_PATH * 4] = {};
         SendMessageA(dialog, CDM_GETFILEPATH, sizeof path, reinterpret_cast<LPARAM>(path));
         return path;
@@ -75,13 +81,7 @@ std::string SelectedPath(HWND hook, HWND dialog) {
 // The hook of the picture dialog: adds the preview pane and keeps it current.
 UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     auto preview = reinterpret_cast<HWND>(GetWindowLongPtrA(hook, GWLP_USERDATA));
-    if (message == WM_INITDIALOG) {
-        // Either record begins with the same fields up to lCustData.
-        if (reinterpret_cast<const OPENFILENAMEA*>(lParam)->lCustData) SetPropA(hook, WideDialog, hook);
-        return 0;
-    }
     if (message == WM_DESTROY) {
-        RemovePropA(hook, WideDialog);
         // The pane never deletes the bitmap it shows: the last one is ours to delete.
         if (auto last = static_cast<HBITMAP>(RemovePropA(hook, ShownBitmap))) DeleteObject(last);
         return 0;
@@ -100,7 +100,7 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
                                   client.right + margin, margin, size, size, dialog, nullptr, nullptr, nullptr);
         SetWindowLongPtrA(hook, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(preview));
     } else if (notice->hdr.code == CDN_SELCHANGE && preview) {
-        std::string path = SelectedPath(hook, dialog);
+        std::string path = SelectedPath(dialog);
         HBITMAP shown = path.empty() ? nullptr : PreviewOf(path.c_str(), ScaleToScreen(PreviewSize) - 4);
         auto old = reinterpret_cast<HBITMAP>(SendMessageA(preview, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(shown)));
         if (old) DeleteObject(old);
@@ -130,6 +130,18 @@ template <typename Record, typename Text> void Fill(Record& options, HWND owner,
     }
 }
 
+// A dialog that could not be shown, with the reason the system gives; a
+// cancel is silent. COMDLG32 tells its reasons only as codes.
+bool Ran(BOOL chosen) {
+    if (chosen) return true;
+    auto* error = system_function::CommDlgExtendedError.Get();
+    DWORD code = error ? error() : 0;
+    if (code != 0) throw Exception("ファイルを選ぶ画面を開けませんでした (ｺｰﾄﾞ " + HexText(code, 4, HexCase::Upper) + ")");
+    return false;
+}
+
+[[noreturn]] void NoDialog() { throw Exception("ファイルを選ぶ画面を開けませんでした (Windows の部品 COMDLG32.dll を読み込めません)"); }
+
 bool RunAnsiDialog(HWND owner, TOpenDialog& dialog) {
     std::string filter = dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0';
     std::vector<char> file(32768, '\0');
@@ -137,7 +149,8 @@ bool RunAnsiDialog(HWND owner, TOpenDialog& dialog) {
     options.lStructSize = ShortRecord() ? OPENFILENAME_SIZE_VERSION_400A : sizeof options;
     Fill(options, owner, dialog, filter, dialog.InitialDir, dialog.Title, dialog.DefaultExtension, file);
     auto* open = system_function::GetOpenFileNameA.Get();
-    if (!open || !open(&options)) return false;
+    if (!open) NoDialog();
+    if (!Ran(open(&options))) return false;
     dialog.FileName = file.data();
     dialog.FileNameExact = true;
     return true;
@@ -153,9 +166,8 @@ bool RunWideDialog(HWND owner, TOpenDialog& dialog, decltype(::GetOpenFileNameW)
     std::vector<wchar_t> file(32768, L'\0');
     OPENFILENAMEW options = {};
     options.lStructSize = ShortRecord() ? OPENFILENAME_SIZE_VERSION_400W : sizeof options;
-    options.lCustData = 1;  // tells the hook the dialog speaks UTF-16
     Fill(options, owner, dialog, filter, initialDir, title, defaultExtension, file);
-    if (!open(&options)) return false;
+    if (!Ran(open(&options))) return false;
     AnsiName chosen = ToAnsiName(file.data());
     dialog.FileName = chosen.Text;
     dialog.FileNameExact = chosen.Exact;
@@ -165,6 +177,6 @@ bool RunWideDialog(HWND owner, TOpenDialog& dialog, decltype(::GetOpenFileNameW)
 }  // namespace
 
 bool RunOpenDialog(HWND owner, TOpenDialog& dialog) {
-    auto* openWide = NamesAreUtf16() ? system_function::GetOpenFileNameW.Get() : nullptr;
+    auto* openWide = WideDialog();
     return openWide ? RunWideDialog(owner, dialog, openWide) : RunAnsiDialog(owner, dialog);
 }

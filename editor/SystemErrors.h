@@ -1,0 +1,14 @@
+#pragma once
+// The reasons the editor gives, in a user's words, when a call of the
+// system's fails without a message of its own.
+
+#include <string>
+
+#include "platform/Shell.h"
+
+// "Windows の部品 DLL を読み込めません": a system DLL a call needs could not be loaded.
+std::string MissingDllMessage(const char* dll);
+
+// Why playing a sound or opening a file failed, from what the call gave.
+std::string PlayFailureReason(const ShellResult& result);
+std::string OpenFailureReason(const ShellResult& result);
