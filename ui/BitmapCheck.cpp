@@ -60,7 +60,7 @@ private:
 struct Header {
     std::uint64_t width = 0, rows = 0;
     bool topDown = false;
-    std::uint32_t planes = 0, bits = 0, compression = Rgb;
+    std::uint32_t bits = 0, compression = Rgb;
     std::uint64_t dataSize = 0;    // biSizeImage: the length of compressed data
     std::uint64_t tableStart = 0;  // in the file: after the headers and any masks
     std::uint64_t colours = 0, colourSize = 4;
@@ -70,7 +70,6 @@ Header ReadCoreHeader(ForwardBytes& file) {
     Header header;
     header.width = file.Read16(FileHeaderSize + 4);
     header.rows = file.Read16(FileHeaderSize + 6);
-    header.planes = file.Read16(FileHeaderSize + 8);
     header.bits = file.Read16(FileHeaderSize + 10);
     header.tableStart = FileHeaderSize + CoreHeaderSize;
     header.colours = header.bits <= 8 ? std::uint64_t{1} << header.bits : 0;
@@ -84,7 +83,6 @@ Header ReadInfoHeader(ForwardBytes& file, std::uint32_t size) {
     header.width = width < 0x80000000u ? width : 0;  // signed: a negative width is no picture
     header.topDown = height >= 0x80000000u;
     header.rows = header.topDown ? (std::uint64_t{1} << 32) - height : height;
-    header.planes = file.Read16(FileHeaderSize + 12);
     header.bits = file.Read16(FileHeaderSize + 14);
     header.compression = file.Read32(FileHeaderSize + 16);
     header.dataSize = file.Read32(FileHeaderSize + 20);
@@ -103,7 +101,8 @@ Header ReadInfoHeader(ForwardBytes& file, std::uint32_t size) {
 
 // A form the system draws, of a size that fits in memory: its pixel sizes, with a coding that suits them.
 bool IsDrawnForm(const Header& header) {
-    if (header.width == 0 || header.rows == 0 || header.planes != 1) return false;
+    // The planes (1 by the format) change no read: the loader takes the pixel size from the bit count alone.
+    if (header.width == 0 || header.rows == 0) return false;
     if (header.width * header.rows > MaxBitmapPixels) return false;  // each below 2^32: no overflow
     switch (header.bits) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;

@@ -109,7 +109,6 @@ std::vector<Case> Cases() {
         {"negative width", Set(plain24, Width, 0xFFFFFFDB), false},
         {"zero height", Set(plain24, Height, 0), false},
         {"core header, zero height", Set(CoreBitmap(37, 23, 24), 20, 0, 2), false},
-        {"two planes", Set(plain24, Planes, 2, 2), false},
         {"2 bits", Set(plain24, BitCount, 2, 2), false},
         {"RLE8 with 4 bits", Set(rle4, Compression, 1), false},
         {"RLE4 with 8 bits", Set(rle8, Compression, 2), false},
@@ -140,6 +139,9 @@ std::vector<Case> ReadsInsideTheFile() {
         {"32 bits with a count larger than any table", Set(BitmapFile(37, 23, 32), ClrUsed, 0xFFFFFFFF), true},
         {"24 bits with a count whose table runs past the end", Set(BitmapFile(4, 4, 24), ClrUsed, 256), false},
         {"1 bit with a count beyond its table, in the file", Set(BitmapFile(64, 64, 1), ClrUsed, 3), true},
+        // The format says 1; the loader draws others the same, the size taken from the bit count alone.
+        {"two planes", Set(plain24, Planes, 2, 2), true},
+        {"no planes, RLE", Set(rle8, Planes, 0, 2), true},
         {"masks overlapping the pixels", Set(WithBitFields(BitmapFile(37, 23, 16), 12, 40), OffBits, HeaderEnd), true},
         {"pixel offset at the info header: after the table", Set(plain8, OffBits, InfoSize), true},
         {"pixel offset at the info header, a byte short", Shortened(Set(plain8, OffBits, InfoSize)), false},
