@@ -4,8 +4,8 @@
 // reads past the end of must fail it.
 //
 // A read past the end shows as a difference: each file is loaded followed by
-// padding of one byte and again by padding of another, and the two
-// pictures (pixels and colour table) are compared. The pictures are made so
+// zeros and again followed by other bytes, and the two pictures (pixels and
+// colour table) are compared. The pictures are made so
 // that every byte the loader reads changes what it draws: rows without
 // padding bytes, a colour per palette entry, run-length rows that leave
 // their last pixel to the codes after them, and tables that lie inside the
@@ -381,7 +381,7 @@ Verdict Judge(const std::string& file) {
     return drawn ? Verdict::DrawnInside : Verdict::NotDrawn;
 }
 
-// Forms Windows draws that this Wine loads blank or not at all: its loader
+// Forms of the format that this Wine loads blank or not at all: its loader
 // knows only headers of 12, 40, 108 and 124 bytes, hands a top-down
 // picture's negative height to StretchDIBits as the source's (which draws
 // nothing), and its GDI takes run-length data of size 0 for none.
