@@ -176,9 +176,9 @@ TEST_P(OnEveryVersion, BothProgramsAreToldTheVersion) {
 // saver where the reported family reads it.
 TEST_P(OnEveryVersion, TheChangerKeepsTheScreenSaverWhereTheFamilyReadsIt) {
     const WindowsVersion& version = GetParam();
-    // The NT family's branch looks where the system runs screen savers from.
-    // The Windows 95 family's knows no other view than its own system folder,
-    // SysWOW64 for a 32-bit changer here: the screen saver is in both.
+    // The NT family's branch looks where the system runs screen savers from;
+    // the Windows 95 family's in the system folder as the changer names it,
+    // which for a 32-bit changer here is SysWOW64: the screen saver is in both.
     Make(RealSystemFolder() + "\\" + ScreenSaverName);
     if (version.ScreenSaver == SaverStore::SystemIniShortPath && RealSystemFolder() != systemDir_)
         Make(systemDir_ + "\\" + ScreenSaverName);
@@ -253,7 +253,8 @@ TEST_P(OnEveryVersion, TheEditorSavesAndLeavesNoOtherFile) {
 }
 
 // Both programs in "Café", whose look-alike "Cafe" beside it holds settings
-// that name a wallpaper: each says so and reads nothing, on every row.
+// that name a wallpaper: each says so, and the changer sets nothing from
+// the look-alike, on every row.
 TEST_P(OnEveryVersion, BothProgramsRefuseAFolderTheCodePageCannotCarry) {
     const std::wstring trueFolder = MakeFolder(WideOf(folder_) + L"\\Caf\u00e9");
     const std::string lookAlike = folder_ + "\\Cafe";
