@@ -14,3 +14,5 @@ std::string IoErrorMessage(int code) {
     }
     return "I/O ｴﾗｰ (" + DecimalText(code) + ")";
 }
+
+std::string MissingDllMessage(const char* dll) { return std::string("Windows の部品 ") + dll + " を読み込めません"; }

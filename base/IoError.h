@@ -13,6 +13,9 @@ inline constexpr int ErrorDiskFull = 101;
 // The message for an input/output error code, "I/O ｴﾗｰ (%d)" for codes without one of their own.
 std::string IoErrorMessage(int code);
 
+// "Windows の部品 DLL を読み込めません": a system DLL a call needs could not be loaded.
+std::string MissingDllMessage(const char* dll);
+
 class EInOutError : public Exception {
 public:
     explicit EInOutError(int code) : Exception(IoErrorMessage(code)), ErrorCode(code) {}

@@ -83,7 +83,8 @@ private:
     std::string FolderOnDisk(const CategoryControls& category) const;
     void LoadSettings();
     // Says that the program's folder is a name the code page cannot carry,
-    // when it is; true then, and the caller does nothing with the folder.
+    // or one whose true name the system cannot give, when it is; true then,
+    // and the caller does nothing with the folder.
     bool RefuseUncarriedProgramFolder();
     // Runs the dialog from folder; false when the user cancelled, or chose a
     // file whose name the code page cannot carry or the settings file would

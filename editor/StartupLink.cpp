@@ -5,7 +5,6 @@
 #include "base/NumberText.h"
 #include "base/PathNames.h"
 #include "common/SystemText.h"
-#include "editor/SystemErrors.h"
 #include "common/UncarriedNames.h"
 
 std::string OleErrorMessage(ShellLinks& links, std::int32_t result) {

@@ -3,8 +3,6 @@
 #include "base/IoError.h"
 #include "base/NumberText.h"
 
-std::string MissingDllMessage(const char* dll) { return std::string("Windows の部品 ") + dll + " を読み込めません"; }
-
 std::string PlayFailureReason(const ShellResult& result) {
     if (result.MissingDll) return MissingDllMessage(result.MissingDll);
     // The call tells no more than that it failed.

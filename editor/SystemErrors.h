@@ -4,10 +4,8 @@
 
 #include <string>
 
+#include "base/IoError.h"
 #include "platform/Shell.h"
-
-// "Windows の部品 DLL を読み込めません": a system DLL a call needs could not be loaded.
-std::string MissingDllMessage(const char* dll);
 
 // Why playing a sound or opening a file failed, from what the call gave.
 std::string PlayFailureReason(const ShellResult& result);

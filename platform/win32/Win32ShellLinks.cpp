@@ -29,14 +29,6 @@ template <typename Interface> struct Held {
     }
 };
 
-// A path in UTF-16, NUL-terminated, for the file interface.
-std::vector<wchar_t> Wide(const std::string& path) {
-    int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-    std::vector<wchar_t> wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
-    return wide;
-}
-
 // The link object's two interfaces; the file interface is released first,
 // and COM on this thread ends after both.
 class Win32ShellLink : public ShellLink {
@@ -45,18 +37,18 @@ public:
                       const std::string& linkPath) override {
         HRESULT result = link.pointer->SetPath(target.c_str());
         if (SUCCEEDED(result)) result = link.pointer->SetWorkingDirectory(workingDirectory.c_str());
-        if (SUCCEEDED(result)) result = file.pointer->Save(Wide(linkPath).data(), FALSE);
+        if (SUCCEEDED(result)) result = file.pointer->Save(ToUtf16(linkPath).c_str(), FALSE);
         return result;
     }
 
     LinkTarget Target(const std::string& linkPath) override {
         LinkTarget read;
-        read.Result = file.pointer->Load(Wide(linkPath).data(), STGM_READ);
+        read.Result = file.pointer->Load(ToUtf16(linkPath).c_str(), STGM_READ);
         if (FAILED(read.Result)) return read;
         std::vector<char> path(32768, '\0');
-        read.Result = link.pointer->GetPath(path.data(), static_cast<int>(path.size()), nullptr, SLGP_RAWPATH);
-        if (SUCCEEDED(read.Result)) read.Path = path.data();
-        read.Result = FAILED(read.Result) ? read.Result : 0;
+        HRESULT got = link.pointer->GetPath(path.data(), static_cast<int>(path.size()), nullptr, SLGP_RAWPATH);
+        if (FAILED(got)) read.Result = got;
+        else read.Path = path.data();  // S_FALSE: the link names no file, an empty path
         return read;
     }
 

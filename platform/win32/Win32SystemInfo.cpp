@@ -19,6 +19,12 @@ std::string Directory(UINT(WINAPI* get)(LPSTR, UINT), std::uint32_t bufferSize) 
     return length > 0 && length < bufferSize ? std::string(buffer.data(), length) : std::string();
 }
 
+// The program's path as GetModuleFileNameA gives it, in room for the longest.
+std::string AnsiProgramPath() {
+    std::vector<char> buffer(32768);
+    return std::string(buffer.data(), ::GetModuleFileNameA(nullptr, buffer.data(), 32768));
+}
+
 }  // namespace
 
 std::string Win32SystemInfo::GetWindowsDirectoryA(std::uint32_t bufferSize) {
@@ -38,10 +44,7 @@ std::uint32_t Win32SystemInfo::GetModuleFileNameA(char* buffer, std::uint32_t si
 }
 
 AnsiName Win32SystemInfo::TrueProgramPath() {
-    if (!NamesAreUtf16()) {
-        std::vector<char> buffer(32768);
-        return {std::string(buffer.data(), ::GetModuleFileNameA(nullptr, buffer.data(), 32768))};
-    }
+    if (!NamesAreUtf16()) return {AnsiProgramPath()};
     auto* getWide = system_function::GetModuleFileNameW.Get();  // there: it answered NamesAreUtf16
     // Room for a path of MAX_PATH first, more only when it was cut.
     for (std::vector<wchar_t> buffer(MAX_PATH + 1);; buffer.resize(buffer.size() * 2)) {
@@ -49,8 +52,7 @@ AnsiName Win32SystemInfo::TrueProgramPath() {
         if (length == 0 || (length >= buffer.size() && buffer.size() >= 32768)) {
             // No true path to compare with: the ANSI one cannot be trusted.
             int error = static_cast<int>(GetLastError());
-            std::vector<char> ansi(32768);
-            return UnknownName(std::string(ansi.data(), ::GetModuleFileNameA(nullptr, ansi.data(), 32768)), error);
+            return UnknownName(AnsiProgramPath(), error);
         }
         if (length < buffer.size()) return ToAnsiName(std::wstring_view(buffer.data(), length));
     }

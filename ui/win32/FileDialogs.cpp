@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Exception.h"
+#include "base/IoError.h"
 #include "base/NumberText.h"
 #include "base/win32/SystemFunctions.h"
 #include "base/win32/TrueNames.h"
@@ -140,7 +141,9 @@ bool Ran(BOOL chosen) {
     return false;
 }
 
-[[noreturn]] void NoDialog() { throw Exception("ファイルを選ぶ画面を開けませんでした (Windows の部品 COMDLG32.dll を読み込めません)"); }
+[[noreturn]] void NoDialog() {
+    throw Exception("ファイルを選ぶ画面を開けませんでした (" + MissingDllMessage("COMDLG32.dll") + ")");
+}
 
 bool RunAnsiDialog(HWND owner, TOpenDialog& dialog) {
     std::string filter = dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0';
