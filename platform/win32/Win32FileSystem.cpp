@@ -3,32 +3,9 @@
 #include <windows.h>
 
 #include "base/IoError.h"
+#include "base/win32/FileHandle.h"
 
 namespace {
-
-[[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(GetLastError())); }
-
-// Owns a file handle; closes it quietly unless Close() reported first.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-
-    HANDLE Get() const { return handle_; }
-    // CloseHandle: FALSE with the reason in GetLastError.
-    bool Close() {
-        HANDLE handle = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        return handle == INVALID_HANDLE_VALUE || CloseHandle(handle);
-    }
-
-private:
-    HANDLE handle_;
-};
 
 HANDLE OpenFile(const std::string& path, DWORD access, DWORD disposition) {
     // Read sharing only: a reader shuts out writers, a writer shuts out other writers.

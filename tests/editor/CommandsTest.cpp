@@ -388,7 +388,9 @@ TEST(Shortcut, RegistrationIsConfirmedOnlyForAWrittenFile) {
             ASSERT_EQ(fixture.Ui.Dialogs.size(), 1u) << row.why;
             EXPECT_EQ(fixture.Ui.Dialogs[0].Text, "自動起動の登録完了");
         }
-    }    StartupFixture cut;
+    }
+
+    StartupFixture cut;
     cut.Links.StoredTarget = "C:\\Shufflo\\";
     cut.Main->btShortCut->Click();
     EXPECT_FALSE(cut.Stands()) << "a shortcut that names another target does not stay";

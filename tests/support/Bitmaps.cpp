@@ -5,15 +5,8 @@
 
 namespace {
 
-void Put16(std::string& out, int value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void Put32(std::string& out, std::int32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, (value >> 16) & 0xFFFF);
-}
+void Put16(std::string& out, int value) { PutField(out, static_cast<std::uint32_t>(value), 2); }
+void Put32(std::string& out, std::int32_t value) { PutField(out, static_cast<std::uint32_t>(value), 4); }
 
 // Rows of pixels in one palette index each (a stripe per row), run-length coded.
 std::string RunLengthRows(int width, int height, int bitsPerPixel) {
@@ -77,4 +70,18 @@ std::string BitmapFile(int width, int height, int bitsPerPixel, BitmapCoding cod
 
 std::string RleBitmapFile(int width, int height, int bitsPerPixel, const std::string& codes) {
     return FileOf(width, height, bitsPerPixel, true, false, codes);
+}
+
+void PutField(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i));
+}
+
+void SetField(std::string& file, std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+std::uint32_t GetField(const std::string& file, std::size_t at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(file[at + i]);
+    return value;
 }

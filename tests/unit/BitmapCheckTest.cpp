@@ -15,14 +15,8 @@ const std::size_t OffBits = 10, InfoSize = 14, Width = 18, Height = 22, Planes =
                   Compression = 30, SizeImage = 34, ClrUsed = 46, HeaderEnd = 54;
 
 std::string Set(std::string file, std::size_t at, std::uint32_t value, int bytes = 4) {
-    for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<char>(value >> (8 * i));
+    SetField(file, at, value, bytes);
     return file;
-}
-
-std::uint32_t Get32(const std::string& file, std::size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(file[at + i]);
-    return value;
 }
 
 std::string Cut(const std::string& file, std::size_t size) { return file.substr(0, size); }
@@ -31,7 +25,7 @@ std::string Shortened(const std::string& file) { return Cut(file, file.size() - 
 // extra bytes after the 40-byte info header: a longer header when infoSize counts them, the masks when it stays 40.
 std::string Lengthened(const std::string& file, std::uint32_t extra, std::uint32_t infoSize) {
     std::string longer = file.substr(0, HeaderEnd) + std::string(extra, '\x1F') + file.substr(HeaderEnd);
-    return Set(Set(longer, InfoSize, infoSize), OffBits, Get32(file, OffBits) + extra);
+    return Set(Set(longer, InfoSize, infoSize), OffBits, GetField(file, OffBits, 4) + extra);
 }
 
 std::string WithBitFields(const std::string& file, std::uint32_t extra, std::uint32_t infoSize) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Bitmaps.h"
 #include "ui/BitmapCheck.h"
 #include "ui/win32/BitmapFile.h"
 
@@ -31,8 +32,6 @@ namespace {
 // gigabytes away are not made: the loader would read wild memory.
 const std::size_t PaddingSize = 8 * 1024;
 
-std::uint32_t Get(const std::string& file, std::size_t at, int bytes);
-
 // The two paddings: zeros, and bytes no zero reads alike. Run-length codes
 // are drawn only in rows a line end closes, so the second one, as codes,
 // draws a run of colour 0x11 (1 at 4 bits, whichever pixel it starts on)
@@ -42,23 +41,9 @@ std::uint32_t Get(const std::string& file, std::size_t at, int bytes);
 std::string Padding(int which, const std::string& file) {
     if (which == 0) return std::string(PaddingSize, '\0');
     std::string padding;
-    if (file.size() >= 14 && (file.size() - Get(file, 10, 4)) % 2 == 1) padding = "\x03";
+    if (file.size() >= 14 && (file.size() - GetField(file, 10, 4)) % 2 == 1) padding = "\x03";
     while (padding.size() < PaddingSize) padding += std::string("\x33\x11\0\0", 4);
     return padding;
-}
-
-void Put(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i));
-}
-
-void Set(std::string& file, std::size_t at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<char>(value >> (8 * i));
-}
-
-std::uint32_t Get(const std::string& file, std::size_t at, int bytes) {
-    std::uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(file[at + i]);
-    return value;
 }
 
 enum : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
@@ -122,41 +107,41 @@ std::string Build(const Form& form) {
     const int rows = Rows(form.bits);
     std::string header;
     if (form.headerSize == 12) {
-        Put(header, 12, 4);
-        Put(header, Width, 2);
-        Put(header, rows, 2);
-        Put(header, 1, 2);
-        Put(header, form.bits, 2);
+        PutField(header, 12, 4);
+        PutField(header, Width, 2);
+        PutField(header, rows, 2);
+        PutField(header, 1, 2);
+        PutField(header, form.bits, 2);
     } else {
-        Put(header, form.headerSize, 4);
-        Put(header, Width, 4);
-        Put(header, form.topDown ? -rows : rows, 4);
-        Put(header, 1, 2);
-        Put(header, form.bits, 2);
-        Put(header, form.compression, 4);
-        Put(header, static_cast<std::uint32_t>(form.dataSize >= 0 ? form.dataSize : static_cast<std::int64_t>(pixels.size())), 4);
-        Put(header, 2835, 4);
-        Put(header, 2835, 4);
-        Put(header, form.colourCount, 4);
-        Put(header, 0, 4);
+        PutField(header, form.headerSize, 4);
+        PutField(header, Width, 4);
+        PutField(header, form.topDown ? -rows : rows, 4);
+        PutField(header, 1, 2);
+        PutField(header, form.bits, 2);
+        PutField(header, form.compression, 4);
+        PutField(header, static_cast<std::uint32_t>(form.dataSize >= 0 ? form.dataSize : static_cast<std::int64_t>(pixels.size())), 4);
+        PutField(header, 2835, 4);
+        PutField(header, 2835, 4);
+        PutField(header, form.colourCount, 4);
+        PutField(header, 0, 4);
     }
     std::string masks;
     if (form.bits == 16) masks = std::string("\0\xF8\0\0\xE0\x07\0\0\x1F\0\0\0", 12);  // 5-6-5
     else masks = std::string("\0\0\xFF\0\0\xFF\0\0\xFF\0\0\0", 12);
     if (form.headerSize >= 52) header += masks;
-    if (form.headerSize >= 56) Put(header, form.bits == 32 ? 0xFF000000u : 0, 4);  // alpha
+    if (form.headerSize >= 56) PutField(header, form.bits == 32 ? 0xFF000000u : 0, 4);  // alpha
     const std::string profile(64, '\x2A');
     std::size_t profileAt = 0;  // from the info header's start, filled in below
     if (form.headerSize >= 108) {
-        Put(header, form.profileBefore || form.profileAfter ? 0x4D424544u : 0x73524742u, 4);  // 'MBED', 'sRGB'
+        PutField(header, form.profileBefore || form.profileAfter ? 0x4D424544u : 0x73524742u, 4);  // 'MBED', 'sRGB'
         header += std::string(36 + 12, '\0');  // end points, gamma
     }
     const std::size_t profileField = header.size() + 4;
     if (form.headerSize >= 124) {
-        Put(header, 4, 4);  // intent
-        Put(header, 0, 4);  // profile offset
-        Put(header, form.profileBefore || form.profileAfter ? static_cast<std::uint32_t>(profile.size()) : 0, 4);
-        Put(header, 0, 4);
+        PutField(header, 4, 4);  // intent
+        PutField(header, 0, 4);  // profile offset
+        PutField(header, form.profileBefore || form.profileAfter ? static_cast<std::uint32_t>(profile.size()) : 0, 4);
+        PutField(header, 0, 4);
     }
     if (form.compression == BitFields && form.headerSize == 40) header += masks;
     int entries = form.tableEntries >= 0 ? form.tableEntries : form.bits <= 8 ? 1 << form.bits : 0;
@@ -176,12 +161,12 @@ std::string Build(const Form& form) {
         profileAt = body.size();
         body += profile;
     }
-    if (profileAt) Set(body, profileField, static_cast<std::uint32_t>(profileAt), 4);
+    if (profileAt) SetField(body, profileField, static_cast<std::uint32_t>(profileAt), 4);
     body += std::string(form.trailing, '\x11');
     std::string file = "BM";
-    Put(file, form.wrongFileSize ? 12345 : static_cast<std::uint32_t>(14 + body.size()), 4);
-    Put(file, 0, 4);
-    Put(file, static_cast<std::uint32_t>(offBits), 4);
+    PutField(file, form.wrongFileSize ? 12345 : static_cast<std::uint32_t>(14 + body.size()), 4);
+    PutField(file, 0, 4);
+    PutField(file, static_cast<std::uint32_t>(offBits), 4);
     return file + body;
 }
 
@@ -226,7 +211,7 @@ struct Sample {
 
 // The points where a file's parts meet, each ±1, and a stride of points through the pixels.
 std::vector<std::size_t> CutPoints(const std::string& file) {
-    const std::size_t size = file.size(), offBits = Get(file, 10, 4), headerEnd = 14 + Get(file, 14, 4);
+    const std::size_t size = file.size(), offBits = GetField(file, 10, 4), headerEnd = 14 + GetField(file, 14, 4);
     std::vector<std::size_t> points = {0, 1, 2, 6, 13, 14, 17, 18, 30, 54};
     for (std::size_t edge : {headerEnd, headerEnd + 12, offBits, size})
         for (std::size_t point : {edge - 1, edge, edge + 1}) points.push_back(point);
@@ -246,11 +231,11 @@ std::vector<Sample> Mutations(const Form& form, bool everyField) {
     auto field = [&](const std::string& name, std::size_t at, int bytes, std::vector<std::uint32_t> values) {
         for (std::uint32_t value : values) {
             std::string file = whole;
-            Set(file, at, value, bytes);
+            SetField(file, at, value, bytes);
             samples.push_back({name + " " + std::to_string(value), file});
         }
     };
-    const std::uint32_t size = static_cast<std::uint32_t>(whole.size()), offBits = Get(whole, 10, 4);
+    const std::uint32_t size = static_cast<std::uint32_t>(whole.size()), offBits = GetField(whole, 10, 4);
     field("bfSize", 2, 4, {0, size - 1, size + 1, 0xFFFFFFFF});
     // Not 1 to 13: inside the file header, which puts the pixels 4 GiB away in a 64-bit loader.
     field("bfOffBits", 10, 4, {0, 14, 15, 54, size - 1, size, size + 1});
@@ -260,14 +245,14 @@ std::vector<Sample> Mutations(const Form& form, bool everyField) {
     const bool rle = form.compression == Rle8 || form.compression == Rle4;
     field("bfOffBits", 10, 4, {offBits - (rle ? 2 : 1), offBits + (rle ? 2 : 1)});
     if (form.headerSize == 12) {
-        const std::uint32_t width = Get(whole, 18, 2), rows = Get(whole, 20, 2);
+        const std::uint32_t width = GetField(whole, 18, 2), rows = GetField(whole, 20, 2);
         field("bcWidth", 18, 2, {0, width - 1, width + 1});
         field("bcHeight", 20, 2, {0, rows - 1, rows + 1});
         field("bcPlanes", 22, 2, {0, 2, 0xFFFF});
         field("bcBitCount", 24, 2, {0, 4, 7, 9, 24, 0xFFFF});
         return samples;
     }
-    const std::uint32_t width = Get(whole, 18, 4), height = Get(whole, 22, 4), bits = Get(whole, 28, 2);
+    const std::uint32_t width = GetField(whole, 18, 4), height = GetField(whole, 22, 4), bits = GetField(whole, 28, 2);
     field("biSize", 14, 4, {0, 12, 39, 41, 52, 56, 64, 107, 108, 109, 124, 125});
     field("biWidth", 18, 4, {0, width - 1, width + 1, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF});
     field("biHeight", 22, 4, {0, height - 1, height + 1, 0u - height, 0x7FFFFFFF, 0xFFFFFFFF});
@@ -278,7 +263,7 @@ std::vector<Sample> Mutations(const Form& form, bool everyField) {
     field("biBitCount", 28, 2, {0, bits - 1, bits + 1, before == std::begin(depths) ? 2 : before[-1],
                                 next == std::end(depths) ? 33 : *next, 0xFFFF});
     field("biCompression", 30, 4, {0, 1, 2, 3, 4, 5, 6, 0xFFFFFFFF});
-    const std::uint32_t dataSize = Get(whole, 34, 4);
+    const std::uint32_t dataSize = GetField(whole, 34, 4);
     field("biSizeImage", 34, 4, {0, 1, dataSize - 1, dataSize + 1, 0xFFFFFFFF});
     field("biClrUsed", 46, 4, {0, 1, 2, 3, 15, 16, 17, 255, 256, 257, 0xFFFFFFFF});
     return samples;
@@ -355,10 +340,10 @@ std::string OraclePath(int which) { return TempPath(which ? "loader-oracle-1.bmp
 // The width and height the headers state; zeros when they state none.
 std::pair<int, int> StatedSize(const std::string& file) {
     if (file.size() < 18 + 12) return {0, 0};
-    if (Get(file, 14, 4) == 12) return {static_cast<int>(Get(file, 18, 2)), static_cast<int>(Get(file, 20, 2))};
+    if (GetField(file, 14, 4) == 12) return {static_cast<int>(GetField(file, 18, 2)), static_cast<int>(GetField(file, 20, 2))};
     if (file.size() < 26) return {0, 0};
-    auto height = static_cast<std::int32_t>(Get(file, 22, 4));
-    return {static_cast<std::int32_t>(Get(file, 18, 4)), height < 0 ? -height : height};
+    auto height = static_cast<std::int32_t>(GetField(file, 22, 4));
+    return {static_cast<std::int32_t>(GetField(file, 18, 4)), height < 0 ? -height : height};
 }
 
 enum class Verdict { NotDrawn, DrawnInside, ReadPastEnd };

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,6 @@
 namespace {
 
 
-const char VersionKey[] = "Software\\Wine\\AppDefaults\\Shufflo.exe";
 const std::string ErrorCaption = "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ";
 
 
@@ -53,7 +53,7 @@ protected:
         for (const SavedValue& value : saved_) value.Restore();
         RegDeleteKeyA(HKEY_CURRENT_USER, StartKey);
         RegDeleteKeyA(HKEY_CURRENT_USER, ExitKey);
-        RegDeleteKeyA(HKEY_CURRENT_USER, VersionKey);
+        reported_.reset();
         if (systemIni_ == "<none>") DeleteFileA(SystemIni().c_str());
         else WriteFileBytes(SystemIni(), systemIni_);
         DeleteFileA((folder_ + "\\Shufflo.dat").c_str());
@@ -84,7 +84,7 @@ protected:
         saved_.emplace_back(DesktopKey, "SCRNSAVE.EXE");
     }
 
-    void UseWindows98() { SetText(VersionKey, "Version", "win98"); }
+    void UseWindows98() { reported_ = std::make_unique<ReportedVersion>("Shufflo.exe", "win98"); }
 
     std::string ShortPath(const std::string& path) {
         char buffer[MAX_PATH] = {};
@@ -101,6 +101,7 @@ protected:
     std::string folder_, windowsDir_, systemDir_, systemIni_;
     std::vector<std::string> made_;
     std::vector<SavedValue> saved_;
+    std::unique_ptr<ReportedVersion> reported_;
 };
 
 // The error box's second line: the message.

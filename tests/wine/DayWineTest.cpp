@@ -7,6 +7,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <memory>
+
 #include "EditorWineFixture.h"
 #include "ProgramRunner.h"
 #include "WineRegistry.h"
@@ -68,7 +70,7 @@ protected:
         systemIni_ = ReadFileBytes(windowsDir_ + "\\SYSTEM.INI");
         if (GetParam()) {
             for (const char* program : {"Utility.exe", "Shufflo.exe"})
-                SetText(std::string("Software\\Wine\\AppDefaults\\") + program, "Version", "win98");
+                reported_.push_back(std::make_unique<ReportedVersion>(program, "win98"));
         }
     }
 
@@ -76,8 +78,7 @@ protected:
         for (const SavedValue& value : saved_) value.Restore();
         RegDeleteKeyA(HKEY_CURRENT_USER, StartKey);
         RegDeleteKeyA(HKEY_CURRENT_USER, ExitKey);
-        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\Utility.exe");
-        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\Shufflo.exe");
+        reported_.clear();
         if (systemIni_ == "<none>") DeleteFileA((windowsDir_ + "\\SYSTEM.INI").c_str());
         else WriteFileBytes(windowsDir_ + "\\SYSTEM.INI", systemIni_);
         CoUninitialize();
@@ -115,6 +116,7 @@ protected:
 
     std::string systemDir_, windowsDir_, systemIni_;
     std::vector<SavedValue> saved_;
+    std::vector<std::unique_ptr<ReportedVersion>> reported_;
 };
 
 TEST_P(DayOnWine, EditSaveChangeAndRegister) {

@@ -2,24 +2,10 @@
 
 #include <cstdint>
 
+#include "base/win32/FileHandle.h"
 #include "ui/BitmapCheck.h"
 
 namespace {
-
-[[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(GetLastError())); }
-
-// An open file that closes itself.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() { CloseHandle(handle_); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE Handle() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // The open file read once through from its start, for the check.
 class FileReader : public BitmapReader {
@@ -61,7 +47,7 @@ HBITMAP LoadBitmapFile(const char* path) {
     HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) ThrowLastError();
     FileHandle file(handle);
-    FileReader reader(file.Handle(), EntrySize(path));
+    FileReader reader(file.Get(), EntrySize(path));
     if (!HoldsWholeBitmap(reader)) return nullptr;
     auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (!bitmap) bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
