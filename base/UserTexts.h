@@ -65,6 +65,9 @@
     TEXT(NotUseNameVanishes, "\"Not use\" で始まる名前は、設定ファイルでは使わない欄の印になり、次に起動したときに消えてしまいます。\r" \
                              "ファイルの名前を変えてから、選び直して下さい。") \
     TEXT(KeepTheFolder, "フォルダを変更しないで下さい。") \
+    TEXT(ScreenSaverOnlyFor32Bit, "選んだスクリーンセーバーは、32 ビットのプログラムにだけ見えるフォルダ（SysWOW64）にあり、" \
+                                  "64 ビット版の Windows では動かないため、追加できません。") \
+    TEXT(ChooseWith64BitEditor, "64 ビット版 Windows 用の Utility.exe（win64 の zip）で、選び直して下さい。") \
     \
     /* Utility: why the shell could not play or open a file (editor/SystemErrors.cpp) */ \
     TEXT(SoundNotPlayable, "サウンドとして再生できない形式か、音を鳴らす装置が使えません") \

@@ -125,16 +125,26 @@ void TfmMain::AddCandidate(const CategoryControls& category) {
 // Screen savers and wallpapers live in a folder of the system's: another folder is refused.
 void TfmMain::AddFromItsFolder(const CategoryControls& category) {
     TOpenDialog& dialog = *category.Dialog;
-    // Opened where the files are as this program reaches them, which names the label's folder too.
-    const std::string onDisk = FolderOnDisk(category);
-    if (!ChooseAddableFile(dialog, onDisk)) return;
+    const std::string& labelFolder = category.Folder->Caption();
+    if (!ChooseAddableFile(dialog, labelFolder)) return;
     const std::string& file = dialog.FileName;
     std::size_t separator = LastDelimiter(file, "\\");
     std::string chosenFolder = AnsiUpperCase(platform_.System, separator == std::string::npos ? "" : file.substr(0, separator + 1));
-    if (chosenFolder != AnsiUpperCase(platform_.System, category.Folder->Caption() + "\\") &&
-        chosenFolder != AnsiUpperCase(platform_.System, onDisk + "\\")) {
+    const std::string onDisk = FolderOnDisk(category);
+    const bool inOnDisk = chosenFolder == AnsiUpperCase(platform_.System, onDisk + "\\");
+    if (!inOnDisk && chosenFolder != AnsiUpperCase(platform_.System, labelFolder + "\\")) {
         Application().Backend.MessageDlg(UserText::KeepTheFolder, DialogKind::Error, DialogButtons::Ok);
         return;
     }
-    Append(category, ExtractFileName(file));
+    // A 32-bit editor on 64-bit Windows: the dialog shows the system folder
+    // as 32-bit programs see it (SysWOW64). The system runs screen savers
+    // from its own folder, so a name only the 32-bit view holds is refused.
+    const std::string name = ExtractFileName(file);
+    if (!inOnDisk && onDisk != labelFolder && !platform_.Files.FileExists(onDisk + "\\" + name)) {
+        Application().Backend.MessageDlg(std::string(UserText::ScreenSaverOnlyFor32Bit) + "\r【" + file + "】\r" +
+                                             UserText::ChooseWith64BitEditor,
+                                         DialogKind::Error, DialogButtons::Ok);
+        return;
+    }
+    Append(category, name);
 }

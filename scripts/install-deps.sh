@@ -38,6 +38,21 @@ if [ -n "$missing" ]; then
     apt-get install -y -qq --no-install-recommends $packages >/dev/null
 fi
 
+# Where the kernel cannot run 32-bit programs, the i686 Wine tests run under
+# qemu's user-mode emulator (scripts/i686-emulation.sh); Debian 12's qemu is
+# too slow for Wine, the one of bookworm-backports is not.
+. "$(dirname "$0")/wine-host.sh"
+if { [ -f "$emulation_entry" ] || ! wine_loader_starts "$wine_loader32"; } && ! emulator_is_fast_enough; then
+    echo "install-deps.sh: this host cannot run 32-bit programs; installing qemu-user from bookworm-backports"
+    if ! grep -rqs 'bookworm-backports' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        printf 'Types: deb\nURIs: http://deb.debian.org/debian\nSuites: bookworm-backports\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+            >/etc/apt/sources.list.d/bookworm-backports.sources
+    fi
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends -t bookworm-backports qemu-user >/dev/null
+    emulator_is_fast_enough || { echo "install-deps.sh: $wine_emulator is still missing or too old" >&2; exit 1; }
+fi
+
 # Wine turns Japanese file names into errors unless the glibc locale exists.
 if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
     localedef -i ja_JP -f UTF-8 ja_JP.UTF-8

@@ -15,13 +15,24 @@ started=$(date +%s)
 step() { echo "== $* ($(( $(date +%s) - started )) s)"; }
 
 scripts/install-deps.sh
+# Where the kernel cannot run 32-bit programs, they run under emulation for
+# this run (scripts/i686-emulation.sh); the registration goes at the end.
+cleanup() { scripts/i686-emulation.sh off; }
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+if ! scripts/i686-emulation.sh on; then
+    echo "== i686 emulation could not be set up: the i686 Wine tests cannot run (reason above)"
+fi
 . scripts/wine-host.sh
 wine_host || exit 1
 
 # The i686 programs are built, checked and zipped everywhere; its test
 # programs only where they can run.
 case " $wine_arches " in
-    *" i686 "*) scripts/build.sh native x86_64 i686 ;;
+    *" i686 "*)
+        echo "== i686 Wine tests will run $(wine_i686_how)"
+        scripts/build.sh native x86_64 i686
+        ;;
     *)
         scripts/build.sh native x86_64
         echo "== build i686: the programs alone (its tests cannot run here: $wine_why_64_only)"
@@ -48,8 +59,7 @@ tests/imports/check-imports-test.sh
 # their time whatever else runs, and making a prefix is half waiting.
 export SHUFFLO_BENCH_DIR="$PWD/build/test-bench"
 scripts/wine-bench.sh --remove
-trap 'scripts/wine-bench.sh --remove' EXIT
-trap 'exit 130' INT TERM
+cleanup() { scripts/wine-bench.sh --remove; scripts/i686-emulation.sh off; }
 step "fuzz the settings reader, the changer's whole run and the editor's round trip, $FUZZ_SECONDS s at once; meanwhile, a Wine bench"
 scripts/fuzz.sh "$FUZZ_SECONDS" &
 fuzz=$!

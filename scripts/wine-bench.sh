@@ -7,7 +7,8 @@
 # - an Xvfb display with a window manager (openbox): without one, Wine waits
 #   2 s for a confirmation each time a top-level window is hidden or closed;
 # - the loaders this host can start (scripts/wine-host.sh): on a host without
-#   32-bit support, the 64-bit loader alone and a 64-bit prefix.
+#   32-bit support, the 64-bit loader alone and a 64-bit prefix, unless the
+#   i686 programs run under emulation (scripts/i686-emulation.sh).
 # The command sees SHUFFLO_WINE_ARCHES, the architectures whose programs can
 # run ("i686 x86_64" or "x86_64"), and SHUFFLO_WINE_WHY_64_ONLY.
 # Usage: scripts/wine-bench.sh COMMAND [ARG...]
@@ -89,8 +90,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=ja_JP.UTF-8
 export LANG=ja_JP.UTF-8
 
-if [ -n "$wine_why_64_only" ]; then
-    # `wine` would pick the 32-bit loader: every command goes to the 64-bit one.
+if [ -n "$wine_why_64_only" ] || [ "$(wine_i686_how)" != natively ]; then
+    # `wine` would pick the 32-bit loader: every command goes to the 64-bit
+    # one, which starts the 32-bit loader itself for a 32-bit program; under
+    # emulation that spares each 64-bit program half a second.
     mkdir -p "$bench/bin"
     printf '#!/bin/sh\nexec %s "$@"\n' "$wine_loader64" >"$bench/bin/wine"
     chmod +x "$bench/bin/wine"

@@ -13,6 +13,10 @@
 
 wine_loader32=/usr/lib/wine/wine
 wine_loader64=/usr/lib/wine/wine64
+# Where the kernel cannot run 32-bit programs, scripts/i686-emulation.sh
+# registers this emulator for them under this binfmt_misc entry.
+wine_emulator=/usr/bin/qemu-i386
+emulation_entry=/proc/sys/fs/binfmt_misc/shufflo-i386
 
 # True when the loader starts and names itself. Judged by what it prints:
 # a shell that cannot exec a binary may try it as a script instead.
@@ -38,6 +42,21 @@ wine_host() {
         wine_arches="i686 x86_64"
         wine_why_64_only=
     fi
+}
+
+# How i686 programs run here, once wine_host has found that they do.
+wine_i686_how() {
+    if [ -f "$emulation_entry" ] && head -n 1 "$emulation_entry" | grep -qx enabled; then
+        echo "under emulation: $("$wine_emulator" --version | head -n 1), registered with binfmt_misc for this run"
+    else
+        echo natively
+    fi
+}
+
+# True when the emulator is qemu 9 or later: older ones start a 32-bit Wine program in minutes, not a second.
+emulator_is_fast_enough() {
+    major=$("$wine_emulator" --version 2>/dev/null | sed -n '1s/^qemu-i386 version \([0-9]*\)\..*/\1/p')
+    [ -n "$major" ] && [ "$major" -ge 9 ]
 }
 
 # The architecture a demo or benchmark runs when none is asked for: the target where it can run.

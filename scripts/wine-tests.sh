@@ -6,8 +6,13 @@
 set -eu
 cd "$(dirname "$0")/.."
 
+. scripts/wine-host.sh
+i686_how=$(wine_i686_how)
 for arch in $SHUFFLO_WINE_ARCHES; do
-    echo "== Wine tests, $arch"
+    case $arch in
+        i686) echo "== Wine tests, i686, run $i686_how" ;;
+        *) echo "== Wine tests, $arch" ;;
+    esac
     ctest --preset "$arch"
 done
 
@@ -28,6 +33,7 @@ for dpi in 96 144; do
 done
 
 echo "== Wine tests ran for: $SHUFFLO_WINE_ARCHES"
+case " $SHUFFLO_WINE_ARCHES " in *" i686 "*) echo "== i686 programs ran $i686_how" ;; esac
 if [ -n "$SHUFFLO_WINE_WHY_64_ONLY" ]; then
     echo "== i686 Wine tests skipped: $SHUFFLO_WINE_WHY_64_ONLY"
 fi

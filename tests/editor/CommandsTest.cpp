@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "base/PathNames.h"
 #include "common/SettingsWriter.h"
 
 namespace {
@@ -427,13 +428,14 @@ TEST(Shortcut, RemovalIsConfirmedWhenNothingIsLeft) {
 
 // A 32-bit editor on 64-bit Windows: its view of the system folder is
 // redirected to SysWOW64, while the system runs screen savers from the real
-// one, which the editor reaches as Sysnative.
+// one, which the editor reaches as Sysnative. The add dialog opens at the
+// folder the label names and shows the 32-bit view there.
 TEST(ScreenSaversOn64BitWindows, AreLookedForShownAndAddedWhereTheSystemRunsThem) {
     EditorFixture editor;
     editor.System.Wow64 = true;
-    editor.Files.AddFile("C:\\WINDOWS\\Sysnative\\native.scr", "");
-    editor.Files.AddFile("C:\\WINDOWS\\Sysnative\\other.scr", "");
-    editor.Files.AddFile("C:\\WINDOWS\\SYSTEM32\\wowonly.scr", "");  // as the redirected view shows SysWOW64
+    for (const char* name : {"native.scr", "both.scr"}) editor.Files.AddFile(std::string("C:\\WINDOWS\\Sysnative\\") + name, "");
+    for (const char* name : {"both.scr", "wowonly.scr"})  // as the redirected view shows SysWOW64
+        editor.Files.AddFile(std::string("C:\\WINDOWS\\SYSTEM32\\") + name, "");
     editor.Files.AddFile(SettingsPath, FormatSettings("C:\\", {{{}, {}, {"native.scr", "wowonly.scr"}, {}}}));
     editor.Start();
     EXPECT_EQ(editor.Main->FilePath3->Caption(), "C:\\WINDOWS\\SYSTEM32") << "the folder the value names";
@@ -443,12 +445,35 @@ TEST(ScreenSaversOn64BitWindows, AreLookedForShownAndAddedWhereTheSystemRunsThem
     editor.Main->btPlay3->Click();
     EXPECT_EQ(editor.Desktop.Opened, std::vector<std::string>{"C:\\WINDOWS\\Sysnative\\native.scr"});
 
-    editor.Ui.FileChoices = {std::string("C:\\WINDOWS\\Sysnative\\other.scr"), std::string("C:\\WINDOWS\\SysWOW64\\x.scr")};
-    editor.Main->btAdd3->Click();
-    EXPECT_EQ(editor.Ui.FileDialogs.back().InitialDir, "C:\\WINDOWS\\Sysnative");
-    editor.Main->btAdd3->Click();
-    EXPECT_EQ(Items(*editor.Main->ListBox3), (std::vector<std::string>{"native.scr", "wowonly.scr", "other.scr"}));
-    EXPECT_EQ(editor.Ui.Dialogs.back().Text, "フォルダを変更しないで下さい。");
+    struct AddCase {
+        const char* chosen;
+        const char* box;  // null: added
+    };
+    const AddCase cases[] = {
+        {"C:\\WINDOWS\\system32\\both.scr", nullptr},  // in both views: the system runs it
+        {"C:\\WINDOWS\\SYSTEM32\\wowonly.scr",
+         "選んだスクリーンセーバーは、32 ビットのプログラムにだけ見えるフォルダ（SysWOW64）にあり、"
+         "64 ビット版の Windows では動かないため、追加できません。\r【C:\\WINDOWS\\SYSTEM32\\wowonly.scr】\r"
+         "64 ビット版 Windows 用の Utility.exe（win64 の zip）で、選び直して下さい。"},
+        {"C:\\WINDOWS\\Sysnative\\native.scr", nullptr},  // typed by its alias, which Windows' dialog takes
+        {"C:\\WINDOWS\\SysWOW64\\wowonly.scr", "フォルダを変更しないで下さい。"},
+    };
+    std::vector<std::string> listed = Items(*editor.Main->ListBox3);
+    for (const AddCase& row : cases) {
+        editor.Ui.Dialogs.clear();
+        editor.Ui.FileChoices = {std::string(row.chosen)};
+        editor.Main->btAdd3->Click();
+        EXPECT_EQ(editor.Ui.FileDialogs.back().InitialDir, "C:\\WINDOWS\\SYSTEM32") << row.chosen;
+        if (!row.box) listed.push_back(ExtractFileName(row.chosen));
+        EXPECT_EQ(Items(*editor.Main->ListBox3), listed) << row.chosen;
+        if (row.box) {
+            ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << row.chosen;
+            EXPECT_EQ(editor.Ui.Dialogs[0].Caption, "ｴﾗｰ");
+            EXPECT_EQ(editor.Ui.Dialogs[0].Text, row.box);
+        } else {
+            EXPECT_TRUE(editor.Ui.Dialogs.empty()) << row.chosen;
+        }
+    }
 }
 
 }  // namespace

@@ -127,7 +127,9 @@ TEST_P(DayOnWine, EditSaveChangeAndRegister) {
     AddThroughDialog(editor, main["btAdd1"], "追加するWAVEﾌｧｲﾙを選択", Sounds() + "\\chime.wav");
     AddThroughDialog(editor, main["btAdd1"], "追加するWAVEﾌｧｲﾙを選択", Sounds() + "\\tada.wav");
     AddThroughDialog(editor, main["btAdd2"], "追加するWAVEﾌｧｲﾙを選択", Sounds() + "\\gong.wav");
-    AddThroughDialog(editor, main["btAdd3"], "追加するｽｸﾘｰﾝｾｰﾊﾞｰを選択", RealSystemFolder() + "\\DayTest Flying Windows.scr");
+    // In the folder the dialog opens at, the label's (tests of a 32-bit editor on 64-bit Windows:
+    // ScreenSaversOn64BitWineTest.cpp).
+    AddThroughDialog(editor, main["btAdd3"], "追加するｽｸﾘｰﾝｾｰﾊﾞｰを選択", systemDir_ + "\\DayTest Flying Windows.scr");
     for (const char* picture : {"one", "two", "three"})
         AddThroughDialog(editor, main["btAdd4"], "追加する壁紙を選択", windowsDir_ + "\\DayTest " + picture + ".bmp");
     EXPECT_EQ(main.Items("ListBox1"), (std::vector<std::string>{"chime.wav", "tada.wav"}));
