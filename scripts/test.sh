@@ -20,7 +20,7 @@ scripts/install-deps.sh
 cleanup() { scripts/i686-emulation.sh off; }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-if ! scripts/i686-emulation.sh on; then
+if [ "${SHUFFLO_WINE64_ONLY:-}" != 1 ] && ! scripts/i686-emulation.sh on; then
     echo "== i686 emulation could not be set up: the i686 Wine tests cannot run (reason above)"
 fi
 . scripts/wine-host.sh

@@ -44,6 +44,25 @@ starts       missing      0 fails
 cannot-start cannot-start 1 fails
 ROWS
 
+# The emulator is taken only from qemu 9 on: 7.2 starts a 32-bit Wine program in minutes.
+while read -r version expected; do
+    printf '#!/bin/sh\necho "qemu-i386 version %s (Debian)"\necho "Copyright"\n' "$version" >"$work/qemu"
+    chmod +x "$work/qemu"
+    wine_emulator="$work/qemu"
+    if emulator_is_fast_enough; then actual=fast; else actual=slow; fi
+    if [ "$actual" != "$expected" ]; then
+        echo "wine-host-test: qemu $version judged $actual, expected $expected" >&2
+        failed=1
+    fi
+done <<'ROWS'
+7.2.19 slow
+8.2.0 slow
+9.0.0 fast
+10.0.2 fast
+ROWS
+wine_emulator="$work/missing"
+if emulator_is_fast_enough; then echo "wine-host-test: a missing emulator judged fast" >&2; failed=1; fi
+
 wine_arches="i686 x86_64"
 [ "$(wine_preferred_arch)" = i686 ] || { echo "wine-host-test: i686 is not preferred where it runs" >&2; failed=1; }
 wine_arches=x86_64 wine_why_64_only="a reason"
