@@ -26,13 +26,13 @@ case ${1:-} in
     *) echo "usage: scripts/i686-emulation.sh on | off" >&2; exit 2 ;;
 esac
 
+if ! wine_needs_emulation; then
+    echo "i686 programs run natively"
+    exit 0
+fi
 if [ -f "$emulation_entry" ]; then
     echo 1 >"$emulation_entry"
     echo "i686 programs run $(wine_i686_how)"
-    exit 0
-fi
-if wine_loader_starts "$wine_loader32"; then
-    echo "i686 programs run natively"
     exit 0
 fi
 if ! emulator_is_fast_enough; then

@@ -42,7 +42,7 @@ fi
 # qemu's user-mode emulator (scripts/i686-emulation.sh); Debian 12's qemu is
 # too slow for Wine, the one of bookworm-backports is not.
 . "$(dirname "$0")/wine-host.sh"
-if { [ -f "$emulation_entry" ] || ! wine_loader_starts "$wine_loader32"; } && ! emulator_is_fast_enough; then
+if wine_needs_emulation && ! emulator_is_fast_enough; then
     echo "install-deps.sh: this host cannot run 32-bit programs; installing qemu-user from bookworm-backports"
     if ! grep -rqs 'bookworm-backports' /etc/apt/sources.list /etc/apt/sources.list.d/; then
         printf 'Types: deb\nURIs: http://deb.debian.org/debian\nSuites: bookworm-backports\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \

@@ -59,6 +59,7 @@ tests/imports/check-imports-test.sh
 # their time whatever else runs, and making a prefix is half waiting.
 export SHUFFLO_BENCH_DIR="$PWD/build/test-bench"
 scripts/wine-bench.sh --remove
+# From here the exit removes the bench as well.
 cleanup() { scripts/wine-bench.sh --remove; scripts/i686-emulation.sh off; }
 step "fuzz the settings reader, the changer's whole run and the editor's round trip, $FUZZ_SECONDS s at once; meanwhile, a Wine bench"
 scripts/fuzz.sh "$FUZZ_SECONDS" &

@@ -44,6 +44,12 @@ wine_host() {
     fi
 }
 
+# True when 32-bit programs need the emulator here: the kernel cannot start
+# the 32-bit loader itself, or the emulator is already registered for them.
+wine_needs_emulation() {
+    [ -f "$emulation_entry" ] || ! wine_loader_starts "$wine_loader32"
+}
+
 # How i686 programs run here, once wine_host has found that they do.
 wine_i686_how() {
     if [ -f "$emulation_entry" ] && head -n 1 "$emulation_entry" | grep -qx enabled; then
