@@ -10,29 +10,50 @@ namespace {
 
 constexpr int ReadLines = 26;  // no reader reads beyond line 26
 constexpr int FolderLine = 2;
-constexpr int WallpaperHeaderLine = 21;
 
-// The wallpaper header as a text editor saving UTF-8 writes it.
-constexpr char8_t WallpaperHeaderUtf8[] = u8"【 壁紙を指定(Max:5) 】";
+// The fixed texts that are not ASCII, as a text editor saving UTF-8 writes
+// them: a file saved so still shows its headers and notes, not names.
+constexpr const char8_t* FixedTextsInUtf8[] = {
+    u8"【 ＷＡＶＥファイルのフォルダを指定 】",
+    u8"【 起動時に再生するサウンドを指定(Max:5) 】",
+    u8"【 終了時に再生するサウンドを指定(Max:5) 】",
+    u8"【 スクリーンセーバーを指定(Max:5) 】",
+    u8"【 壁紙を指定(Max:5) 】",
+    u8"(注意)",
+    u8"・５件未満の時は使用しないエリアにキーワード\"Not use\"を指定。",
+    u8"・変更したくない項目は全て\"Not use\"を指定すると変更されません。",
+    u8"・指定文字列の後ろにスペースを付けないで下さい。",
+    u8"・行は絶対にずらさないで下さい。",
+};
+constexpr int WallpaperHeaderInUtf8 = 4;
 
 std::string_view Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
+constexpr std::string_view ByteOrderMarks[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+
 bool StartsWithByteOrderMark(std::string_view line) {
-    for (std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
-        if (line.substr(0, mark.size()) == mark) return true;
-    return false;
+    return std::any_of(std::begin(ByteOrderMarks), std::end(ByteOrderMarks),
+                       [&](std::string_view mark) { return line.substr(0, mark.size()) == mark; });
+}
+
+std::string_view WithoutByteOrderMark(std::string_view line) {
+    for (std::string_view mark : ByteOrderMarks)
+        if (line.substr(0, mark.size()) == mark) return line.substr(mark.size());
+    return line;
 }
 
 // One line by the settings file's line ends (CR LF or CR), as a text editor
 // shows it: one line more for each lone LF inside it.
 using ShownLine = std::vector<std::string>;
 
-// The headers and notes the writer puts in every file.
+// The headers and notes the writer puts in every file, in either encoding.
 bool IsFixedText(std::string_view text) {
     if (text == SettingsText::FolderHeader) return true;
     for (Category category : AllCategories)
         if (text == SettingsText::SectionHeader(category)) return true;
-    return std::find(SettingsText::Notes.begin(), SettingsText::Notes.end(), text) != SettingsText::Notes.end();
+    if (std::find(SettingsText::Notes.begin(), SettingsText::Notes.end(), text) != SettingsText::Notes.end()) return true;
+    return std::any_of(std::begin(FixedTextsInUtf8), std::end(FixedTextsInUtf8),
+                       [&](const char8_t* fixed) { return text == Utf8(fixed); });
 }
 
 // What a person reads as a name: not empty, no empty-slot marker, none of the fixed texts.
@@ -46,27 +67,37 @@ std::string_view HeaderOfLine(int number) {
     return {};
 }
 
+// Whether a header line shows its header, in code page 932 or in UTF-8,
+// whole or split by lone LFs.
+bool ShowsItsHeader(int number, const ShownLine& shown) {
+    std::string joined;
+    for (const std::string& part : shown) joined += part;
+    const std::string_view text = number == 1 ? WithoutByteOrderMark(joined) : std::string_view(joined);
+    const int header = number == 1 ? 0 : 1 + (number - 3) / (MaxEntries + 1);
+    return text == HeaderOfLine(number) || text == Utf8(FixedTextsInUtf8[header]);
+}
+
 // The group a line's names belong to: 0 for lines 1 and 2 (the folder), else 1 + the category.
 int GroupOfLine(int number) { return number <= FolderLine ? 0 : 1 + (number - 3) / (MaxEntries + 1); }
 
-// The names a person sees on a line. A folder or slot line that a lone LF
-// splits shows several, which the reading took as one name that no file
-// carries: a save keeps none of them.
+// The names a person sees on a line of the layout. A folder or slot line
+// that a lone LF splits shows several, which the reading took as one name
+// that no file carries: a save keeps none of them. A header line shows
+// none when it holds its header, which a save writes again; any other
+// text there is lost, as a save writes the header over it.
 std::vector<std::string> NamesShown(int number, const ShownLine& shown) {
-    std::string_view header = HeaderOfLine(number);
-    auto parts = shown.begin();
-    if (!header.empty()) {
-        // A save writes the header again; the header as the file spells it is no name,
-        // nor are its pieces when a lone LF splits it.
-        std::string joined;
-        for (const std::string& part : shown) joined += part;
-        if (joined == header) return {};
-        ++parts;
-    }
+    if (!HeaderOfLine(number).empty() && ShowsItsHeader(number, shown)) return {};
     std::vector<std::string> names;
-    for (; parts != shown.end(); ++parts)
-        if (IsName(*parts)) names.push_back(*parts);
+    for (const std::string& part : shown)
+        if (IsName(part)) names.push_back(part);
     return names;
+}
+
+// Past the layout a save writes only the notes. A Ctrl-Z there is no name:
+// the reading rules stop at it, and older editors show nothing for it.
+bool ShowsNamePastLayout(std::string line) {
+    line.erase(std::remove(line.begin(), line.end(), '\x1A'), line.end());
+    return IsName(line);
 }
 
 }  // namespace
@@ -85,6 +116,11 @@ std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::s
         } while (reader.LastEndedInLoneLineFeed() && !reader.AtEnd());
         lines.push_back(std::move(line));
     }
+    UnreadCauses causes;
+    causes.OtherLineEnds = reader.MetLoneLineFeed();
+    causes.CtrlZ = reader.MetCtrlZ();
+    for (int number = ReadLines + 1; !reader.AtEnd() && !causes.PastLayoutLine; ++number)
+        if (ShowsNamePastLayout(reader.ReadLine())) causes.PastLayoutLine = number;
     file.reset();
 
     // What a save keeps, by group: the folder line and the candidates the reading took.
@@ -92,7 +128,7 @@ std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::s
     kept[0].push_back(read.FolderLine);
     for (Category category : AllCategories) kept[1 + IndexOf(category)] = read[category];
 
-    bool lost = false;
+    bool lost = causes.PastLayoutLine != 0;
     for (int number = 1; number <= static_cast<int>(lines.size()) && !lost; ++number) {
         std::vector<std::string>& keptHere = kept[GroupOfLine(number)];
         for (const std::string& name : NamesShown(number, lines[number - 1])) {
@@ -103,15 +139,11 @@ std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::s
     }
     if (!lost) return std::nullopt;
 
-    UnreadCauses causes;
-    const std::string wallpaperHeader =
-        editorLines.size() >= WallpaperHeaderLine ? editorLines[WallpaperHeaderLine - 1] : std::string();
     causes.OtherEncoding = (!editorLines.empty() && StartsWithByteOrderMark(editorLines[0])) ||
-                           wallpaperHeader == Utf8(WallpaperHeaderUtf8);
-    causes.OtherLineEnds = reader.MetLoneLineFeed();
-    causes.CtrlZ = reader.MetCtrlZ();
+                           (editorLines.size() >= 21 && editorLines[20] == Utf8(FixedTextsInUtf8[WallpaperHeaderInUtf8]));
     // Another encoding changes every header, and other line ends move them.
-    causes.WallpaperHeader = editorLines.size() >= WallpaperHeaderLine && !causes.OtherEncoding &&
-                             !causes.OtherLineEnds && wallpaperHeader != SettingsText::SectionHeader(Category::Wallpaper);
+    if (!causes.OtherEncoding && !causes.OtherLineEnds)
+        for (int number = 1; number <= static_cast<int>(lines.size()) && !causes.HeaderLine; ++number)
+            if (!HeaderOfLine(number).empty() && !ShowsItsHeader(number, lines[number - 1])) causes.HeaderLine = number;
     return causes;
 }

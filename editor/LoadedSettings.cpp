@@ -1,9 +1,17 @@
 #include "editor/LoadedSettings.h"
 
+#include "base/NumberText.h"
 #include "base/UserTexts.h"
 #include "common/SettingsTexts.h"
 
 namespace {
+
+constexpr int WallpaperHeaderLine = 21;
+
+std::string_view HeaderOfLine(int number) {
+    return number == 1 ? SettingsText::FolderHeader
+                       : SettingsText::SectionHeader(AllCategories[(number - 3) / (MaxEntries + 1)]);
+}
 
 // Why the file holds more than the window shows, and what to do.
 std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& causes) {
@@ -11,10 +19,12 @@ std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& ca
     if (causes.OtherEncoding) text += UserText::UnreadOtherEncoding;
     if (causes.OtherLineEnds) text += UserText::UnreadOtherLineEnds;
     if (causes.CtrlZ) text += UserText::UnreadCtrlZ;
-    if (causes.WallpaperHeader)
-        text.append(UserText::UnreadWallpaperHeader)
-            .append(SettingsText::SectionHeader(Category::Wallpaper))
-            .append(UserText::UnreadWallpaperHeaderEnd);
+    if (causes.HeaderLine) {
+        if (causes.HeaderLine == WallpaperHeaderLine) text += UserText::UnreadWallpaperHeader;
+        else text += "・" + DecimalText(causes.HeaderLine) + UserText::UnreadHeader;
+        text.append(HeaderOfLine(causes.HeaderLine)).append(UserText::UnreadHeaderEnd);
+    }
+    if (causes.PastLayoutLine) text += "・" + DecimalText(causes.PastLayoutLine) + UserText::UnreadPastLayout;
     return text + UserText::UnreadNotSaved;
 }
 

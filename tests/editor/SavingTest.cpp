@@ -127,12 +127,20 @@ TEST(SavingAnEditedFile, NeverRemovesCandidatesTheReadingLeftOut) {
     const std::string end = "このまま保存すると、それらの候補が消えるため、保存しません。\r"
                             "設定ファイルを Shift-JIS（ANSI）、改行 CR LF で保存し直すか、削除してから、起動し直して下さい。";
     const std::string encoding = "・文字コードが Shift-JIS ではありません（UTF-8 など）。\r";
+    Lines exitHeaderDeleted = CompleteLines(), lineAdded = CompleteLines();
+    exitHeaderDeleted.erase(exitHeaderDeleted.begin() + 8);
+    lineAdded.insert(lineAdded.begin() + 3, "Not use");
     struct {
         const char* why;
         std::string bytes;
         std::string refusal;  // empty: saved without a box
     } cases[] = {
         {"UTF-8", Join(CompleteLinesInUtf8()), start + encoding + end},
+        {"the exit-sound header deleted by hand", Join(exitHeaderDeleted),
+         start + "・9行目が見出し「【 終了時に再生するサウンドを指定(Max:5) 】」と違います。\r" + end},
+        {"a line added among the start-up sounds", Join(lineAdded),
+         start + "・9行目が見出し「【 終了時に再生するサウンドを指定(Max:5) 】」と違います。\r"
+                 "・27行目に、保存すると消える文字があります（候補は26行目まで）。\r" + end},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + Join(CompleteLinesInUtf8()), start + encoding + end},
         {"LF-only line ends", Join(CompleteLines(), "\n"), start + "・改行が CR LF ではありません（LF だけなど）。\r" + end},
         {"a Ctrl-Z before the last slot line", Join(WithLine(26, "\x1A" "clouds.bmp")),
