@@ -79,7 +79,7 @@
     TEXT(DllNotFound, "必要な DLL が見つかりません") \
     TEXT(ShellErrorCode, "ShellExecute ｴﾗｰ (%s)") \
     \
-    /* Utility: a settings file it will not save over (editor/LoadedSettings.cpp) */ \
+    /* Utility: a settings file it will not load or save over (editor/LoadedSettings.cpp, Loading.cpp, Saving.cpp) */ \
     TEXT(CandidatesUnread, "設定ファイルに、読み込めなかった候補があります。") \
     TEXT(UnreadOtherEncoding, "・文字コードが Shift-JIS ではありません（UTF-8 など）。\r") \
     TEXT(UnreadOtherLineEnds, "・改行が CR LF ではありません（LF だけなど）。\r") \
@@ -91,6 +91,10 @@
     TEXT(UnreadNotSaved, "このまま保存すると、それらの候補が消えるため、保存しません。\r" \
                          "設定ファイルを Shift-JIS（ANSI）、改行 CR LF で保存し直すか、削除してから、起動し直して下さい。") \
     TEXT(SettingsUnread, "設定ファイルを読み込めなかったため、保存できません。") \
+    TEXT(SettingsUndated, "設定ファイルの更新日時が 1980 年から 2107 年の間にないため、読み込めません。") \
+    TEXT(ResaveOrDeleteSettings, "メモ帳などで開いて上書き保存するか、削除してから、起動し直して下さい。") \
+    TEXT(SettingsChangedSinceLoad, "設定ファイルが、読み込んだ後に、ほかのプログラムで変更（作成・削除を含む）されました。") \
+    TEXT(SaveOverChange, "保存すると、その変更は失われます。保存しても良いですか？") \
     TEXT(RemoveCauseAndRestart, "原因を取り除いてから、起動し直して下さい。") \
     \
     /* Utility: the start-up shortcut (editor/Shortcut.cpp, editor/StartupLink.cpp) */ \

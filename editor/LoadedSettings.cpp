@@ -30,6 +30,17 @@ std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& ca
 
 }  // namespace
 
+SettingsFileStamp StampOf(FileSystem& files, const std::string& path) {
+    std::optional<FindData> found = files.FindFirstFileA(path);
+    if (!found || (found->Attributes & FileAttributeDirectory)) return {};
+    SettingsFileStamp stamp{true, found->Size, found->LastWrite, 0xCBF29CE484222325};  // FNV-1a, 64 bits
+    std::unique_ptr<ByteSource> file = files.OpenForReading(path);
+    char block[4096];
+    while (std::size_t count = file->Read(block, sizeof block))
+        for (std::size_t i = 0; i < count; ++i) stamp.Hash = (stamp.Hash ^ static_cast<unsigned char>(block[i])) * 0x100000001B3;
+    return stamp;
+}
+
 std::string SaveRefusal(const LoadedSettings& loaded, const std::string& path) {
     switch (loaded.Is) {
     case LoadedSettings::State::NoFile:

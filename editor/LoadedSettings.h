@@ -2,9 +2,28 @@
 // The settings file as the window loaded it, which decides whether a save
 // may replace it: never over settings the window does not show.
 
+#include <cstdint>
 #include <string>
 
 #include "common/UnreadCandidates.h"
+#include "platform/FileSystem.h"
+
+// What tells whether another program wrote, made or deleted the settings
+// file since it was loaded: its size and last-write time, and for a write
+// within the clock's step (two seconds on FAT) a hash of its bytes.
+struct SettingsFileStamp {
+    bool Exists = false;
+    std::uint64_t Size = 0;
+    std::uint64_t LastWrite = 0;
+    std::uint64_t Hash = 0;
+};
+inline bool operator!=(const SettingsFileStamp& a, const SettingsFileStamp& b) {
+    return a.Exists != b.Exists || a.Size != b.Size || a.LastWrite != b.LastWrite || a.Hash != b.Hash;
+}
+
+// The stamp of the file at path; a folder there is no file. Throws
+// EInOutError when the file cannot be read.
+SettingsFileStamp StampOf(FileSystem& files, const std::string& path);
 
 struct LoadedSettings {
     enum class State {
@@ -15,6 +34,7 @@ struct LoadedSettings {
     };
     State Is = State::Unread;
     UnreadCauses Causes;
+    SettingsFileStamp Stamp;  // as the load found the file
 };
 
 // Why a save must not replace the settings file at path, in a user's words

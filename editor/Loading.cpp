@@ -46,12 +46,6 @@ private:
     Check check_;
 };
 
-// Whether anything but a folder stands at path, whatever its dates.
-bool AnyFileAt(FileSystem& files, const std::string& path) {
-    std::optional<FindData> found = files.FindFirstFileA(path);
-    return found && !(found->Attributes & FileAttributeDirectory);
-}
-
 }  // namespace
 
 void TfmMain::FormShow(TControl&) {
@@ -101,12 +95,17 @@ void TfmMain::LoadSettings() {
     };
     const std::string path = ProgramFolder + SettingsFileName;
     loaded_ = {};  // unread until the load has gone through
+    bool undated = false;
     try {
+        // Taken first: a write during the load then shows at the save.
+        loaded_.Stamp = StampOf(platform_.Files, path);
         if (LoadSettingsFile(platform_.Files, path, sink) == SettingsFileRead::Missing) {
             // The file-exists test passes over a file of a date outside 1980 to 2107.
-            if (!AnyFileAt(platform_.Files, path)) loaded_.Is = LoadedSettings::State::NoFile;
+            if (loaded_.Stamp.Exists) undated = true;
+            else loaded_.Is = LoadedSettings::State::NoFile;
         } else if (std::optional<UnreadCauses> causes = FindUnreadCandidates(platform_.Files, path, sink.Content)) {
-            loaded_ = {LoadedSettings::State::CandidatesUnread, *causes};
+            loaded_.Is = LoadedSettings::State::CandidatesUnread;
+            loaded_.Causes = *causes;
         } else {
             loaded_.Is = LoadedSettings::State::Whole;
         }
@@ -116,6 +115,10 @@ void TfmMain::LoadSettings() {
     }
     settle();
     SettingsLoaded = true;
+    if (undated)
+        Application().Backend.MessageDlg(std::string(UserText::SettingsUndated) + "\r【" + path + "】\r" +
+                                             UserText::ResaveOrDeleteSettings,
+                                         DialogKind::Error, DialogButtons::Ok);
 }
 
 bool TfmMain::CheckFile(const CategoryControls& category, const std::string& name) {

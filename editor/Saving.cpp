@@ -28,6 +28,13 @@ void TfmMain::btSaveClick(TControl&) {
             names[category].push_back(name);
         }
     }
+    // Another program wrote, made or deleted the file since the load: its
+    // content would be lost without a word.
+    if (StampOf(platform_.Files, path) != loaded_.Stamp &&
+        Application().Backend.MessageDlg(std::string(UserText::SettingsChangedSinceLoad) + "\r【" + path + "】\r" +
+                                             UserText::SaveOverChange,
+                                         DialogKind::Warning, DialogButtons::OkCancel) != ModalResult::Ok)
+        return;
     SaveSettingsFile(platform_.Files, path, SoundFolder().Caption(), names);
     Close();
 }

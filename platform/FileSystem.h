@@ -14,7 +14,9 @@
 // What FindFirstFileA tells of the entry it found.
 struct FindData {
     std::uint32_t Attributes = 0;
-    std::string FileName;  // cFileName: the entry's own spelling
+    std::string FileName;         // cFileName: the entry's own spelling
+    std::uint64_t Size = 0;       // nFileSizeHigh and nFileSizeLow
+    std::uint64_t LastWrite = 0;  // ftLastWriteTime: later times are larger
 };
 
 inline constexpr std::uint32_t FileAttributeDirectory = 0x10;

@@ -197,6 +197,16 @@ Entry* FakeFileSystem::AddEntry(const std::string& path, bool folder) {
 
 void FakeFileSystem::AddFolder(const std::string& path) { AddEntry(path, true); }
 
+LocalStamp FakeFileSystem::Now() {
+    // Days stop at 28 so that every month has them all.
+    if (++clock_.Second == 60) clock_.Second = 0, ++clock_.Minute;
+    if (clock_.Minute == 60) clock_.Minute = 0, ++clock_.Hour;
+    if (clock_.Hour == 24) clock_.Hour = 0, ++clock_.Day;
+    if (clock_.Day == 29) clock_.Day = 1, ++clock_.Month;
+    if (clock_.Month == 13) clock_.Month = 1, ++clock_.Year;
+    return clock_;
+}
+
 void FakeFileSystem::AddFile(const std::string& path, std::string content, LocalStamp stamp) {
     Entry* entry = AddEntry(path, false);
     entry->Content = std::move(content);
@@ -286,6 +296,7 @@ std::unique_ptr<ByteSink> FakeFileSystem::CreateForWriting(const std::string& pa
     if (entry && (entry->Folder || entry->ReadOnly)) throw EInOutError(ErrorAccessDenied);
     if (entry && (entry->Writing || entry->Readers > 0)) throw EInOutError(ErrorSharingViolation);
     if (!entry) entry = AddEntry(path, false);
+    entry->Stamp = Now();
     return std::make_unique<FakeSink>(*this, path, parent.Children[UpperAscii(entry->Name)]);
 }
 
@@ -371,7 +382,10 @@ std::optional<FindData> FakeFileSystem::FindFirstFileA(const std::string& path) 
     }
     if (!match) return std::nullopt;
 
-    return FindData{match->Folder ? FileAttributeDirectory : FileAttributeArchive, match->Name};
+    const LocalStamp& s = match->Stamp;
+    const std::uint64_t seconds = ((((s.Year * 13ull + s.Month) * 32 + s.Day) * 24 + s.Hour) * 60 + s.Minute) * 60 + s.Second;
+    return FindData{match->Folder ? FileAttributeDirectory : FileAttributeArchive, match->Name, match->Content.size(),
+                    seconds * 10'000'000};
 }
 
 

@@ -102,6 +102,10 @@ private:
 
 
     std::map<std::string, std::shared_ptr<Entry>> drives_;  // by upper-cased "X:"
+    // The clock that dates what is written: a second later at every file created.
+    LocalStamp Now();
+    LocalStamp clock_{2001, 1, 1, 0, 0, 0};
+
     std::string currentFolder_ = "C:\\";
     std::map<std::pair<Step, std::string>, int> failures_;  // by step and upper-cased path
     std::size_t readChunk_ = 64 * 1024;

@@ -91,7 +91,9 @@ std::optional<FindData> Win32FileSystem::FindFirstFileA(const std::string& path)
     HANDLE search = ::FindFirstFileA(path.c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) return std::nullopt;
     ::FindClose(search);
-    return FindData{entry.dwFileAttributes, entry.cFileName};
+    return FindData{entry.dwFileAttributes, entry.cFileName,
+                    std::uint64_t(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow,
+                    std::uint64_t(entry.ftLastWriteTime.dwHighDateTime) << 32 | entry.ftLastWriteTime.dwLowDateTime};
 }
 
 std::uint32_t Win32FileSystem::GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) {

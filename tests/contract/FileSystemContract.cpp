@@ -279,6 +279,19 @@ TEST_P(FileSystemContract, FindFirstFile) {
     EXPECT_EQ(Found(files, "C:\\", &folder), "<none>") << "a drive root is no entry";
 }
 
+// What tells a changed file: its size, and a last-write time that orders.
+TEST_P(FileSystemContract, FindFirstFileTellsSizeAndLastWrite) {
+    fixture->MakeFile(At("earlier.dat"), "three", {2010, 5, 6, 7, 8, 10});
+    fixture->MakeFile(At("later.dat"), "", {2010, 5, 6, 7, 8, 12});
+    FileSystem& files = fixture->Files();
+    std::optional<FindData> earlier = files.FindFirstFileA(At("earlier.dat")), later = files.FindFirstFileA(At("later.dat"));
+    ASSERT_TRUE(earlier && later);
+    EXPECT_EQ(earlier->Size, 5u);
+    EXPECT_EQ(later->Size, 0u);
+    EXPECT_LT(earlier->LastWrite, later->LastWrite);
+    EXPECT_EQ(files.FindFirstFileA(At("earlier.dat"))->LastWrite, earlier->LastWrite) << "the same time when asked again";
+}
+
 std::string ShortPathOf(FileSystem& files, const std::string& path) {
     char buffer[260];
     std::memset(buffer, '#', sizeof buffer);

@@ -167,6 +167,27 @@ TEST_F(Loading, AFileHeldByAWriterIsReportedAndTheWindowOpens) {
     EXPECT_FALSE(fixture.Main->btAdd4->Enabled());
 }
 
+// The file-exists test passes over a file dated outside the MS-DOS years;
+// the load says so instead of showing empty lists without a word.
+TEST(LoadingAnUndatedFile, SaysWhichFileAndWhy) {
+    for (LocalStamp stamp : {LocalStamp{1979, 12, 31, 23, 59, 58}, LocalStamp{2108, 1, 1, 0, 0, 0}}) {
+        EditorFixture editor;
+        editor.Files.AddFile("D:\\SOUNDS\\chime.wav", "");
+        editor.Files.AddFile(SettingsPath, Join(CompleteLines()), stamp);
+        editor.Start();
+        ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << stamp.Year;
+        EXPECT_EQ(editor.Ui.Dialogs[0].Text,
+                  "設定ファイルの更新日時が 1980 年から 2107 年の間にないため、読み込めません。\r"
+                  "【C:\\Shufflo\\Shufflo.dat】\r"
+                  "メモ帳などで開いて上書き保存するか、削除してから、起動し直して下さい。")
+            << stamp.Year;
+        EXPECT_EQ(editor.Ui.Dialogs[0].Caption, "ｴﾗｰ");
+        EXPECT_EQ(editor.Main->ListBox1->Count(), 0);
+        editor.Main->BitBtn1->Click();
+        EXPECT_EQ(editor.Files.Content(SettingsPath), Join(CompleteLines())) << "the save is refused: " << stamp.Year;
+    }
+}
+
 TEST_F(Loading, SettingsOfAnyBytesLoadWithoutAMessageOfTheirOwn) {
     std::string noise;
     for (int i = 0; i < 4096; ++i) noise += static_cast<char>((i * 131 + 7) % 256);

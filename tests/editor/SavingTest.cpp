@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "EditorFixture.h"
@@ -35,6 +36,7 @@ TEST_F(Saving, WritesTheListsAndEnds) {
     EXPECT_EQ(fixture.Files.Content(SettingsPath),
               FormatSettings("D:\\SOUNDS", {{{"chime.wav", "fanfare.wav"}, {}, {}, {"forest.bmp"}}}));
     EXPECT_FALSE(fixture.Main->Visible()) << "the program ends";
+    EXPECT_TRUE(fixture.Ui.Dialogs.empty()) << "no question: the file is as the load found it";
     EXPECT_EQ(fixture.Files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"}) << "no temporary file";
 }
 
@@ -177,6 +179,54 @@ TEST(SavingAnEditedFile, NeverRemovesCandidatesTheReadingLeftOut) {
         EXPECT_EQ(editor.Files.Content(SettingsPath), row.bytes) << "byte for byte: " << row.why;
         EXPECT_TRUE(editor.Main->Visible()) << row.why;
         EXPECT_TRUE(editor.Ui.ExceptionBoxes.empty()) << row.why;
+    }
+}
+
+// Another program's file, written, made or deleted after the load, is not
+// replaced without a word: the user is asked, and Cancel keeps it as it is.
+TEST(SavingAfterAnotherProgram, AsksBeforeReplacingItsChange) {
+    const std::string ask = "設定ファイルが、読み込んだ後に、ほかのプログラムで変更（作成・削除を含む）されました。\r"
+                            "【C:\\Shufflo\\Shufflo.dat】\r保存すると、その変更は失われます。保存しても良いですか？";
+    const std::string theirs = FormatSettings("E:\\THEIRS", {{{"theirs.wav"}, {}, {}, {}}});
+    const std::string ours = FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}});
+    // The same size as ours, written within the clock's step: only the bytes tell.
+    std::string sameSizeAndTime = ours;
+    sameSizeAndTime.replace(sameSizeAndTime.find("chime"), 5, "gongs");
+    struct {
+        const char* why;
+        std::optional<std::string> atLoad;                // the file at the start; nullopt: none
+        std::function<void(FakeFileSystem&)> otherProgram;  // what another program does after the load
+        std::optional<std::string> left;                  // what Cancel leaves
+    } cases[] = {
+        {"a file made where there was none", std::nullopt,
+         [&](FakeFileSystem& files) { files.CreateForWriting(SettingsPath)->Write(theirs); }, theirs},
+        {"a file rewritten", ours, [&](FakeFileSystem& files) { files.CreateForWriting(SettingsPath)->Write(theirs); },
+         theirs},
+        {"a file rewritten with as many bytes and the same time", ours,
+         [&](FakeFileSystem& files) { files.AddFile(SettingsPath, sameSizeAndTime); }, sameSizeAndTime},
+        {"a file deleted", ours, [](FakeFileSystem& files) { files.DeleteFileA(SettingsPath); }, std::nullopt},
+    };
+    for (const auto& row : cases) {
+        for (ModalResult answer : {ModalResult::Cancel, ModalResult::Ok}) {
+            EditorFixture editor;
+            editor.Files.AddFile("D:\\SOUNDS\\chime.wav", "");
+            if (row.atLoad) editor.Files.AddFile(SettingsPath, *row.atLoad);
+            editor.Start();
+            row.otherProgram(editor.Files);
+            editor.Ui.Answers.push_back(answer);
+            editor.Main->BitBtn1->Click();
+            ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << row.why;
+            EXPECT_EQ(editor.Ui.Dialogs[0].Text, ask) << row.why;
+            EXPECT_EQ(editor.Ui.Dialogs[0].Caption, "警告") << row.why;
+            if (answer == ModalResult::Cancel) {
+                EXPECT_EQ(editor.Files.Content(SettingsPath), row.left) << "byte for byte: " << row.why;
+                EXPECT_TRUE(editor.Main->Visible()) << row.why;
+            } else {
+                EXPECT_EQ(editor.Files.Content(SettingsPath), row.atLoad ? ours : FormatSettings("", {}))
+                    << "the window's lists: " << row.why;
+                EXPECT_FALSE(editor.Main->Visible()) << row.why;
+            }
+        }
     }
 }
 
