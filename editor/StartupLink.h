@@ -21,7 +21,8 @@ public:
 // full stops, or "OLE ｴﾗｰ %.8x" when it has none.
 std::string OleErrorMessage(ShellLinks& links, std::int32_t result);
 
-// Writes the shortcut to target, its working folder target's folder. Returns
+// Writes the shortcut to target, its working folder target's folder; throws
+// Exception and writes nothing when no file stands at target. Returns
 // only when the shortcut file on the disk names target (compared after the
 // system's ANSI upper-casing); otherwise throws EOleError with the system's
 // text when the link object cannot be made or a step of the save fails, and

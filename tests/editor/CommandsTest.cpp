@@ -276,6 +276,7 @@ TEST_F(Commands, ANameBeginningWithTheEmptySlotMarkIsRefused) {
 }
 
 TEST_F(Commands, TheShortcutIsRegisteredAndRemoved) {
+    fixture.Files.AddFile("C:\\Shufflo\\Shufflo.exe", "MZ");
     fixture.Files.AddFolder("C:\\Users\\me\\Startup");
     fixture.Links.Startup = "C:\\Users\\me\\Startup";
     const std::string link = "C:\\Users\\me\\Startup\\Windows動作変更.lnk";
@@ -296,6 +297,7 @@ TEST_F(Commands, TheShortcutIsRegisteredAndRemoved) {
 }
 
 TEST_F(Commands, ShortcutFailures) {
+    fixture.Files.AddFile("C:\\Shufflo\\Shufflo.exe", "MZ");
     fixture.Links.CreateResult = static_cast<std::int32_t>(0x80040154u);
     main().btShortCut->Click();
     ASSERT_EQ(fixture.Ui.ExceptionBoxes.size(), 1u);
@@ -324,6 +326,7 @@ TEST_F(Commands, ShortcutFailures) {
 // The editor over a user with a Startup folder, no settings file.
 struct StartupFixture : EditorFixture {
     StartupFixture() {
+        Files.AddFile("C:\\Shufflo\\Shufflo.exe", "MZ");
         Files.AddFolder("C:\\Users\\me\\Startup");
         Links.Startup = "C:\\Users\\me\\Startup";
         Start();
@@ -368,7 +371,18 @@ TEST(Shortcut, RegistrationIsConfirmedOnlyForAWrittenFile) {
          [](StartupFixture& b) { b.Links.StoredTarget = "C:\\Shufflo\\"; },
          "作ったショートカットが Shufflo.exe を指していないため、自動起動を登録できません\r"
          "【C:\\Users\\me\\Startup\\Windows動作変更.lnk】\r指している先：【C:\\Shufflo\\】\r"
-         "Utility.exe と Shufflo.exe を、パスの短いフォルダ（例：C:\\Shufflo）に移してから、登録し直して下さい."},
+         "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ（作り方は Readme.txt の「インストール」）"
+         "に移してから、登録し直して下さい."},
+        {"no changer beside the editor: started from inside its zip, or copied alone",
+         [](StartupFixture& b) { b.Files.DeleteFileA("C:\\Shufflo\\Shufflo.exe"); },
+         "Shufflo.exe が Utility.exe と同じフォルダにないため、自動起動を登録できません\r【C:\\Shufflo\\Shufflo.exe】\r"
+         "zip の中身をすべて一つのフォルダに展開して、そこの Utility.exe から登録し直して下さい."},
+        {"a folder of the changer's name", [](StartupFixture& b) {
+             b.Files.DeleteFileA("C:\\Shufflo\\Shufflo.exe");
+             b.Files.AddFolder("C:\\Shufflo\\Shufflo.exe");
+         },
+         "Shufflo.exe が Utility.exe と同じフォルダにないため、自動起動を登録できません\r【C:\\Shufflo\\Shufflo.exe】\r"
+         "zip の中身をすべて一つのフォルダに展開して、そこの Utility.exe から登録し直して下さい."},
         {"the link object's DLL cannot be loaded", [](StartupFixture& b) { b.Links.MissingDll = "OLE32.dll"; },
          "Windows の部品 OLE32.dll を読み込めません."},
         {"the save writes the file", [](StartupFixture&) {}, nullptr},
@@ -395,6 +409,11 @@ TEST(Shortcut, RegistrationIsConfirmedOnlyForAWrittenFile) {
     cut.Links.StoredTarget = "C:\\Shufflo\\";
     cut.Main->btShortCut->Click();
     EXPECT_FALSE(cut.Stands()) << "a shortcut that names another target does not stay";
+
+    StartupFixture alone;
+    alone.Files.DeleteFileA("C:\\Shufflo\\Shufflo.exe");
+    alone.Main->btShortCut->Click();
+    EXPECT_FALSE(alone.Stands()) << "no shortcut to a program that is not there";
 }
 
 // Removal is confirmed when no shortcut is left, also when there was none;
