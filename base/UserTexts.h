@@ -86,7 +86,6 @@
     TEXT(UnreadOtherEncoding, "・文字コードが Shift-JIS ではありません（UTF-8 など）。\r") \
     TEXT(UnreadOtherLineEnds, "・改行が CR LF ではありません（LF だけなど）。\r") \
     TEXT(UnreadCtrlZ, "・途中に Ctrl-Z (1A) の文字があります。\r") \
-    TEXT(UnreadWallpaperHeader, "・21行目が壁紙の見出し「") \
     TEXT(UnreadHeader, "行目が見出し「") \
     TEXT(UnreadHeaderEnd, "」と違います。\r") \
     TEXT(UnreadPastLayout, "行目に、保存すると消える文字があります（候補は26行目まで）。\r") \
@@ -95,7 +94,7 @@
     TEXT(SettingsUnread, "設定ファイルを読み込めなかったため、保存できません。") \
     TEXT(SettingsUndated, "設定ファイルの更新日時が 1980 年から 2107 年の間にないため、読み込めません。") \
     TEXT(ResaveOrDeleteSettings, "メモ帳などで開いて上書き保存するか、削除してから、起動し直して下さい。") \
-    TEXT(SettingsChangedSinceLoad, "設定ファイルが、読み込んだ後に、ほかのプログラムで変更（作成・削除を含む）されました。") \
+    TEXT(SettingsChangedSinceLoad, "設定ファイルが、読み込んだ後に、ほかのプログラムで変更されました。") \
     TEXT(SaveOverChange, "保存すると、その変更は失われます。保存しても良いですか？") \
     TEXT(RemoveCauseAndRestart, "原因を取り除いてから、起動し直して下さい。") \
     \
@@ -118,7 +117,7 @@
     TEXT(MoveToShortFolder, "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ" \
                             "（作り方は Readme.txt の「インストール」）に移してから、登録し直して下さい") \
     TEXT(ChangerMissing, "Shufflo.exe が Utility.exe と同じフォルダにないため、") \
-    TEXT(UnpackBothPrograms, "zip の中身をすべて一つのフォルダに展開して、そこの Utility.exe から登録し直して下さい") \
+    TEXT(UnpackBothPrograms, "zip の中身を一つのフォルダに展開し、そこの Utility.exe から登録し直して下さい") \
     TEXT(ShortcutNotDeleted, "ｼｮｰﾄｶｯﾄを削除できませんでした") \
     \
     /* Utility: message boxes and pictures (ui/Dialogs.cpp, ui/TImage.h, ui/win32/FileDialogs.cpp) */ \

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int WallpaperHeaderLine = 21;
-
 std::string_view HeaderOfLine(int number) {
     return number == 1 ? SettingsText::FolderHeader
                        : SettingsText::SectionHeader(AllCategories[(number - 3) / (MaxEntries + 1)]);
@@ -20,8 +18,7 @@ std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& ca
     if (causes.OtherLineEnds) text += UserText::UnreadOtherLineEnds;
     if (causes.CtrlZ) text += UserText::UnreadCtrlZ;
     if (causes.HeaderLine) {
-        if (causes.HeaderLine == WallpaperHeaderLine) text += UserText::UnreadWallpaperHeader;
-        else text += "・" + DecimalText(causes.HeaderLine) + UserText::UnreadHeader;
+        text += "・" + DecimalText(causes.HeaderLine) + UserText::UnreadHeader;
         text.append(HeaderOfLine(causes.HeaderLine)).append(UserText::UnreadHeaderEnd);
     }
     if (causes.PastLayoutLine) text += "・" + DecimalText(causes.PastLayoutLine) + UserText::UnreadPastLayout;

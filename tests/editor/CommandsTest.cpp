@@ -376,13 +376,13 @@ TEST(Shortcut, RegistrationIsConfirmedOnlyForAWrittenFile) {
         {"no changer beside the editor: started from inside its zip, or copied alone",
          [](StartupFixture& b) { b.Files.DeleteFileA("C:\\Shufflo\\Shufflo.exe"); },
          "Shufflo.exe が Utility.exe と同じフォルダにないため、自動起動を登録できません\r【C:\\Shufflo\\Shufflo.exe】\r"
-         "zip の中身をすべて一つのフォルダに展開して、そこの Utility.exe から登録し直して下さい."},
+         "zip の中身を一つのフォルダに展開し、そこの Utility.exe から登録し直して下さい."},
         {"a folder of the changer's name", [](StartupFixture& b) {
              b.Files.DeleteFileA("C:\\Shufflo\\Shufflo.exe");
              b.Files.AddFolder("C:\\Shufflo\\Shufflo.exe");
          },
          "Shufflo.exe が Utility.exe と同じフォルダにないため、自動起動を登録できません\r【C:\\Shufflo\\Shufflo.exe】\r"
-         "zip の中身をすべて一つのフォルダに展開して、そこの Utility.exe から登録し直して下さい."},
+         "zip の中身を一つのフォルダに展開し、そこの Utility.exe から登録し直して下さい."},
         {"the link object's DLL cannot be loaded", [](StartupFixture& b) { b.Links.MissingDll = "OLE32.dll"; },
          "Windows の部品 OLE32.dll を読み込めません."},
         {"the save writes the file", [](StartupFixture&) {}, nullptr},

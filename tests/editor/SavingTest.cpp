@@ -148,7 +148,7 @@ TEST(SavingAnEditedFile, NeverRemovesCandidatesTheReadingLeftOut) {
         {"a Ctrl-Z before the last slot line", Join(WithLine(26, "\x1A" "clouds.bmp")),
          start + "・途中に Ctrl-Z (1A) の文字があります。\r" + end},
         {"another wallpaper header", Join(WithLine(21, "[Wallpaper]")),
-         start + "・21行目が壁紙の見出し「【 壁紙を指定(Max:5) 】」と違います。\r" + end},
+         start + "・21行目が見出し「【 壁紙を指定(Max:5) 】」と違います。\r" + end},
         {"a whole file whose empty slot hides a name after a lone LF", Join(WithLine(22, "Not use\nextra.bmp")),
          start + "・改行が CR LF ではありません（LF だけなど）。\r" + end},
         {"a file that ends after line 13", Join(FirstLines(13)), ""},
@@ -185,7 +185,7 @@ TEST(SavingAnEditedFile, NeverRemovesCandidatesTheReadingLeftOut) {
 // Another program's file, written, made or deleted after the load, is not
 // replaced without a word: the user is asked, and Cancel keeps it as it is.
 TEST(SavingAfterAnotherProgram, AsksBeforeReplacingItsChange) {
-    const std::string ask = "設定ファイルが、読み込んだ後に、ほかのプログラムで変更（作成・削除を含む）されました。\r"
+    const std::string ask = "設定ファイルが、読み込んだ後に、ほかのプログラムで変更されました。\r"
                             "【C:\\Shufflo\\Shufflo.dat】\r保存すると、その変更は失われます。保存しても良いですか？";
     const std::string theirs = FormatSettings("E:\\THEIRS", {{{"theirs.wav"}, {}, {}, {}}});
     const std::string ours = FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}});
