@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/win32/SystemFunction.h"
 #include "editor/Program.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Shell.h"
@@ -15,6 +16,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // "no disk" dialog. (Wine has no such dialog, and hands the mode on to no
     // child process, so no test under Wine can see it.)
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    // A DLL of a system DLL's name in this folder or the current one never runs.
+    SearchDllsInSystemFolder();
     Win32FileSystem files;
     Win32SystemInfo system;
     Win32Shell shell;

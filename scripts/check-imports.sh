@@ -11,7 +11,10 @@
 #   base/win32/SystemFunctions.h, each SHUFFLO_SYSTEM_FUNCTION(DLL, Name),
 #   held to the same list (each must be there, and one marked "run-time:"
 #   must not be imported), and nothing in the program sources loads a DLL or
-#   looks a function up anywhere else.
+#   looks a function up anywhere else;
+# - the loader itself (base/win32/SystemFunction.h and .cpp) looks up only a
+#   row's own name, and loads a DLL only in the forms that take it from the
+#   system folder (or the manifest's redirection), each written here.
 # Usage: scripts/check-imports.sh [PROGRAM...]
 #        (default: Shufflo.exe and Utility.exe of build/i686 and build/x86_64)
 # SHUFFLO_SOURCES names another source tree to read (the check's own test).
@@ -34,9 +37,10 @@ fi
 status=0
 
 # The program sources: every line that loads a DLL, looks a function up or
-# declares a looked-up function, as PATH:LINE:TEXT. Only the class may call
-# the system (base/win32/SystemFunction.h), and only the table may name a
-# function (base/win32/SystemFunctions.h, whose rows are read from here).
+# declares a looked-up function, as PATH:LINE:TEXT. Only the class and its
+# loader may call the system (base/win32/SystemFunction.h and .cpp), in the
+# forms known below, and only the table may name a function
+# (base/win32/SystemFunctions.h, whose rows are read from here).
 lookup_lines() {
     cd "$sources" || exit 2
     set --
@@ -55,7 +59,17 @@ lookup_lines() {
             for (i = 1; i <= n; i++) if (word[i] !~ /:$/) listed[dll, word[i]] = 1
         }
         loader = "base/win32/SystemFunction.h"
+        loaderCode = "base/win32/SystemFunction.cpp"
         table = "base/win32/SystemFunctions.h"
+        # The calls of the loader, as written there: the name looked up is
+        # that of the row, and every DLL comes from the system folder: by the
+        # search flag that keeps to it (after the redirection of the
+        # manifest), by its name where the manifest redirects it, or by its
+        # full path there.
+        known[loader, squeeze("FARPROC found = module ? GetProcAddress(module, name_) : nullptr;")] = 1
+        known[loaderCode, squeeze("if (system_function::AddDllDirectory.Get()) return LoadLibraryExA(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);")] = 1
+        known[loaderCode, squeeze("if (RedirectedByManifest(dll)) return LoadLibraryA(dll);")] = 1
+        known[loaderCode, squeeze("if (std::string path = InSystemFolder(dll); !path.empty()) return LoadLibraryA(path.c_str());")] = 1
         # What the rows expand to, as read below: the DLL gains ".dll", the
         # name is the type, the variable and the string looked up.
         definition = "#define SHUFFLO_SYSTEM_FUNCTION(dll, name) inline SystemFunction<decltype(::name)> name{#dll \".dll\", #name};"
@@ -68,7 +82,13 @@ lookup_lines() {
         text = substr(rest, second + 1)
     }
     text ~ /^[ \t]*\/\// { next }  # a comment line calls nothing
-    path == loader { next }
+    (path == loader || path == loaderCode) && match(text, /GetProcAddress|LoadLibrary[A-Za-z]*/) {
+        code = text; sub(/[ \t]*\/\/.*$/, "", code)
+        if (!((path, squeeze(code)) in known))
+            refuse(substr(text, RSTART, RLENGTH) " in the loader, not in a form the check knows: only the name of a row looked up, only a DLL from the system folder")
+        next
+    }
+    path == loader || path == loaderCode { next }
     match(text, /GetProcAddress|LoadLibrary[A-Za-z]*/) {
         refuse(substr(text, RSTART, RLENGTH) " outside " loader ": add a row to " table " instead")
         next

@@ -5,6 +5,7 @@
 //   its caller does without it where the lookup finds none;
 // - its DLL costs the editor's start a load it may never need: the file
 //   dialogs, the shell, COM and sound are loaded on first use.
+// Each DLL comes from the system folder (LoadSystemDll, SystemFunction.cpp).
 // scripts/check-imports.sh reads the rows below and holds each name to
 // tests/imports/windows95-imports.txt, as it holds the import tables, and
 // fails on a lookup written anywhere else. A failed lookup takes the path a
@@ -30,6 +31,10 @@ namespace system_function {
 SHUFFLO_SYSTEM_FUNCTION(COMCTL32, InitCommonControlsEx)
 SHUFFLO_SYSTEM_FUNCTION(KERNEL32, GetModuleFileNameW)
 SHUFFLO_SYSTEM_FUNCTION(KERNEL32, IsWow64Process)
+SHUFFLO_SYSTEM_FUNCTION(KERNEL32, AddDllDirectory)
+SHUFFLO_SYSTEM_FUNCTION(KERNEL32, SetDefaultDllDirectories)
+SHUFFLO_SYSTEM_FUNCTION(KERNEL32, SetDllDirectoryA)
+SHUFFLO_SYSTEM_FUNCTION(KERNEL32, FindActCtxSectionStringA)
 SHUFFLO_SYSTEM_FUNCTION(SHELL32, SHGetPathFromIDListW)
 SHUFFLO_SYSTEM_FUNCTION(COMDLG32, GetOpenFileNameA)
 SHUFFLO_SYSTEM_FUNCTION(COMDLG32, GetOpenFileNameW)

@@ -9,8 +9,10 @@
 #   the 5.2 OS version 64-bit Windows starts.
 # - Source trees: a DLL loaded and a function looked up outside the class,
 #   a looked-up function declared outside the table, rows of the two-name
-#   form, a row whose name or DLL the list does not hold, and a row macro
-#   that no longer expands as the check reads it.
+#   form, a row whose name or DLL the list does not hold, a row macro
+#   that no longer expands as the check reads it, and in the loader itself
+#   (one table, one fault a row) a name of its own looked up and DLLs loaded
+#   other than from the system folder.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work="$root/build/imports-test"
@@ -33,7 +35,8 @@ x86_64-w64-mingw32-g++-win32 -DCLEAN -static -static-libgcc -static-libstdc++ -l
 # A copy of the look-up class and table, to plant faults in: tree NAME.
 tree() {
     mkdir -p "$1/base/win32"
-    cp "$root/base/win32/SystemFunction.h" "$root/base/win32/SystemFunctions.h" "$1/base/win32/"
+    cp "$root/base/win32/SystemFunction.h" "$root/base/win32/SystemFunction.cpp" "$root/base/win32/SystemFunctions.h" \
+        "$1/base/win32/"
 }
 # The line of the table's rows, where a planted row goes.
 first_row=$(($(grep -n '^// clang-format off$' "$root/base/win32/SystemFunctions.h" | cut -d: -f1) + 1))
@@ -120,6 +123,25 @@ fails unlisted "$work/unlisted" clean.exe 3 \
 fails definition "$work/definition" clean.exe 2 \
     'SHUFFLO_SYSTEM_FUNCTION no longer reads as the check reads it' \
     'GetProcAddress outside base/win32/SystemFunction.h'
+
+# The loader's plants, one a tree, so that each refusal is the only one:
+# NAME|FILE (under base/win32)|sed script (GNU one-line forms)|the refusal.
+while IFS='|' read -r name file script message; do
+    [ -n "$name" ] || continue
+    tree "loader-$name"
+    sed -i "$script" "loader-$name/base/win32/$file"
+    if cmp -s "$root/base/win32/$file" "loader-$name/base/win32/$file"; then
+        fail "loader-$name: nothing planted (the loader changed: update this row)"
+        continue
+    fi
+    fails "loader-$name" "$work/loader-$name" clean.exe 1 "base/win32/$file:" "$message" </dev/null
+done <<'EOF_PLANTS'
+extra-lookup|SystemFunction.h|/^template /i inline FARPROC Foo(HMODULE module) { return GetProcAddress(module, "Foo"); }|GetProcAddress in the loader, not in a form the check knows
+bare-name|SystemFunction.cpp|/^HMODULE LoadSystemDll(const char\* dll) {$/a if (!*dll) return LoadLibraryA("x.dll");|LoadLibraryA in the loader, not in a form the check knows
+unredirected|SystemFunction.cpp|s/if (RedirectedByManifest(dll)) return LoadLibraryA(dll);/return LoadLibraryA(dll);/|LoadLibraryA in the loader, not in a form the check knows
+not-the-full-path|SystemFunction.cpp|s/LoadLibraryA(path.c_str())/LoadLibraryA(dll)/|LoadLibraryA in the loader, not in a form the check knows
+standard-search|SystemFunction.cpp|s/nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)/nullptr, 0)/|LoadLibraryExA in the loader, not in a form the check knows
+EOF_PLANTS
 
 [ $failed -eq 0 ] && echo "check-imports-test: every planted fault found, the clean programs and sources passed"
 exit $failed

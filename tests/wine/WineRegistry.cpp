@@ -72,3 +72,18 @@ ReportedVersion::~ReportedVersion() {
     if (keyWasThere_) value_.Restore();
     else RegDeleteKeyA(HKEY_CURRENT_USER, key_.c_str());
 }
+
+DllOverride::DllOverride(const std::string& program, const std::string& dll, const std::string& order)
+    : key_("Software\\Wine\\AppDefaults\\" + program), keyWasThere_(KeyExists(key_)),
+      value_(key_ + "\\DllOverrides", dll) {
+    SetText(value_.key, dll, order);
+}
+
+DllOverride::~DllOverride() {
+    if (keyWasThere_) {
+        value_.Restore();
+        return;
+    }
+    RegDeleteKeyA(HKEY_CURRENT_USER, value_.key.c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, key_.c_str());
+}

@@ -39,3 +39,20 @@ private:
     bool keyWasThere_;
     SavedValue value_;
 };
+
+// Wine's load order for one DLL of one program (a value of
+// HKCU\Software\Wine\AppDefaults\<program>\DllOverrides): "native,builtin" makes Wine search
+// the program's folder first for that name, as Windows does for a DLL that
+// is not one of its known DLLs. Put back as it was when this object goes.
+class DllOverride {
+public:
+    DllOverride(const std::string& program, const std::string& dll, const std::string& order);
+    ~DllOverride();
+    DllOverride(const DllOverride&) = delete;
+    DllOverride& operator=(const DllOverride&) = delete;
+
+private:
+    std::string key_;
+    bool keyWasThere_;
+    SavedValue value_;
+};
