@@ -1,7 +1,8 @@
 #pragma once
 // The one way the component layer loads a bitmap file: checked against its
-// own headers first, since the system's loader reads past the end of a file
-// that is cut short.
+// own headers first, then decoded from a copy in memory with a margin after
+// its data, since the system's decoders trust a file's headers and read past
+// the end of one that is cut short.
 
 #include <windows.h>
 
