@@ -82,6 +82,22 @@ void PutField32(std::string& bytes, std::size_t at, std::uint32_t value) {
 // state the pixel data it is handed.
 std::string InfoOf(const std::string& file, const BitmapExtent& extent, std::size_t dataSize) {
     std::string info = file.substr(FileHeaderSize, static_cast<std::size_t>(extent.infoEnd) - FileHeaderSize);
+    if (info.size() >= sizeof(BITMAPCOREHEADER) && static_cast<unsigned char>(info[0]) == sizeof(BITMAPCOREHEADER)) {
+        // The older form in the newer one, its table of three-byte colours in
+        // four-byte ones, as the system's loader hands it to GDI.
+        BITMAPCOREHEADER core;
+        std::memcpy(&core, info.data(), sizeof core);
+        BITMAPINFOHEADER wide = {};
+        wide.biSize = sizeof wide;
+        wide.biWidth = core.bcWidth;
+        wide.biHeight = core.bcHeight;
+        wide.biPlanes = core.bcPlanes;
+        wide.biBitCount = core.bcBitCount;
+        wide.biCompression = BI_RGB;
+        std::string converted(reinterpret_cast<const char*>(&wide), sizeof wide);
+        for (std::size_t at = sizeof core; at + 3 <= info.size(); at += 3) converted += info.substr(at, 3) + '\0';
+        info = converted;
+    }
     info.append(TableRoom, '\0');
     std::uint32_t headerSize = 0;
     std::memcpy(&headerSize, info.data(), sizeof headerSize);  // little-endian, as the format
@@ -96,20 +112,25 @@ std::string InfoOf(const std::string& file, const BitmapExtent& extent, std::siz
     return info;
 }
 
-// A DIB section where GDI makes one (not of compressed data), else a bitmap
-// of the screen's format, as the system's file loader makes them.
+// A DIB section of the file's depth and colours, its codes decoded into it,
+// where GDI makes one; else a bitmap of the screen's format, as the system's
+// file loader makes them.
 HBITMAP Decode(const std::string& info, const std::string& bits, const BitmapExtent& extent) {
     auto header = reinterpret_cast<const BITMAPINFO*>(info.data());
+    // The section's own form, as the system's loader makes it: pixels as
+    // they are, at the file's depth with its colours, without masks.
+    std::string plainInfo = info;
+    if (info.size() >= sizeof(BITMAPINFOHEADER) && header->bmiHeader.biSize >= sizeof(BITMAPINFOHEADER)) {
+        PutField32(plainInfo, offsetof(BITMAPINFOHEADER, biCompression), BI_RGB);
+        PutField32(plainInfo, offsetof(BITMAPINFOHEADER, biSizeImage), 0);
+    }
     HDC screen = GetDC(nullptr);
     if (!screen) return nullptr;
-    HBITMAP bitmap = nullptr;
-    if (!extent.runLength) {
-        void* pixels = nullptr;
-        bitmap = CreateDIBSection(screen, header, DIB_RGB_COLORS, &pixels, nullptr, 0);
-        if (bitmap && !SetDIBits(screen, bitmap, 0, static_cast<UINT>(extent.rows), bits.data(), header, DIB_RGB_COLORS)) {
-            DeleteObject(bitmap);
-            bitmap = nullptr;
-        }
+    void* pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(plainInfo.data()), DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (bitmap && !SetDIBits(screen, bitmap, 0, static_cast<UINT>(extent.rows), bits.data(), header, DIB_RGB_COLORS)) {
+        DeleteObject(bitmap);
+        bitmap = nullptr;
     }
     if (!bitmap) bitmap = CreateDIBitmap(screen, &header->bmiHeader, CBM_INIT, bits.data(), header, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
