@@ -122,38 +122,43 @@ bool IsDrawnForm(const Header& header) {
 // leaves the last row, or where the data size (biSizeImage) ends when that
 // lies inside the file. Writers leave that size 0 or too large: then only
 // the codes tell where the data ends.
-bool CodesEndInside(ForwardBytes& file, std::uint64_t at, const Header& header) {
-    const std::uint64_t end = file.Size();
-    const bool sized = header.dataSize != 0 && header.dataSize <= end - at;
-    const std::uint64_t limit = sized ? at + header.dataSize : end;
+// On success, end is where the codes end and cut tells whether the data size ended them.
+bool CodesEndInside(ForwardBytes& file, std::uint64_t at, const Header& header, std::uint64_t& end, bool& cut) {
+    const bool sized = header.dataSize != 0 && header.dataSize <= file.Size() - at;
+    const std::uint64_t limit = sized ? at + header.dataSize : file.Size();
     // A group of bytes the decoder would read across the limit: at the data's
     // stated end it stops there; at the file's end it would read past it.
     auto stops = [&](std::uint64_t count) { return at + count > limit; };
+    auto ended = [&](bool byCode) {
+        end = byCode ? at : limit;
+        cut = !byCode;
+        return byCode || sized;
+    };
     std::uint64_t rowsLeft = header.rows;
     for (;;) {
-        if (stops(2)) return sized;
+        if (stops(2)) return ended(false);
         unsigned char count = 0, code = 0;
         if (!file.At(at, count) || !file.At(at + 1, code)) return false;
         at += 2;
         if (count != 0) continue;  // a run of one colour
         switch (code) {
         case 0:  // end of line
-            if (--rowsLeft == 0) return true;
+            if (--rowsLeft == 0) return ended(true);
             break;
         case 1:  // end of bitmap
-            return true;
+            return ended(true);
         case 2: {  // a jump right and up
-            if (stops(2)) return sized;
+            if (stops(2)) return ended(false);
             unsigned char up = 0;
             if (!file.At(at + 1, up)) return false;
             at += 2;
-            if (up >= rowsLeft) return true;
+            if (up >= rowsLeft) return ended(true);
             rowsLeft -= up;
             break;
         }
         default: {  // code pixels as they are, padded to a 16-bit word
             std::uint64_t length = (code * header.bits + 7) / 8;
-            if (stops(length)) return sized;
+            if (stops(length)) return ended(false);
             if (!file.Has(at + length - 1)) return false;
             at += (length + 1) / 2 * 2;
         }
@@ -164,6 +169,11 @@ bool CodesEndInside(ForwardBytes& file, std::uint64_t at, const Header& header) 
 }  // namespace
 
 bool HoldsWholeBitmap(BitmapReader& reader) {
+    BitmapExtent ignored;
+    return HoldsWholeBitmap(reader, ignored);
+}
+
+bool HoldsWholeBitmap(BitmapReader& reader, BitmapExtent& extent) {
     ForwardBytes file(reader);
     unsigned char b = 0, m = 0;
     if (!file.Has(FileHeaderSize + 3) || !file.At(0, b) || !file.At(1, m) || b != 'B' || m != 'M') return false;
@@ -182,10 +192,16 @@ bool HoldsWholeBitmap(BitmapReader& reader) {
     if (offBits != 0 && offBits < FileHeaderSize) return false;
     std::uint64_t offset = offBits > FileHeaderSize ? offBits : tableEnd;
     if (offset > file.Size()) return false;
-    if (header.compression == Rle8 || header.compression == Rle4) return CodesEndInside(file, offset, header);
+    extent.infoEnd = tableEnd;
+    extent.pixelsAt = offset;
+    extent.rows = header.rows;
+    extent.runLength = header.compression == Rle8 || header.compression == Rle4;
+    extent.cutAtDataSize = false;
+    if (extent.runLength) return CodesEndInside(file, offset, header, extent.pixelsEnd, extent.cutAtDataSize);
     // Rows of whole 32-bit words; the size field is ignored, as the system ignores it.
     std::uint64_t stride = (header.width * header.bits + 31) / 32 * 4;
-    return stride * header.rows <= file.Size() - offset;  // under 2^26 pixels of 32 bits: no overflow
+    extent.pixelsEnd = offset + stride * header.rows;  // under 2^26 pixels of 32 bits: no overflow
+    return stride * header.rows <= file.Size() - offset;
 }
 
 namespace {

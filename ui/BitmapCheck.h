@@ -23,11 +23,23 @@ protected:
     ~BitmapReader() = default;
 };
 
+// Where the parts of a file that passes the check lie, as the system's
+// loader takes them: offsets from the file's start.
+struct BitmapExtent {
+    std::uint64_t infoEnd = 0;  // the headers, masks and the colour table the loader copies end here
+    std::uint64_t pixelsAt = 0, pixelsEnd = 0;  // the pixel data, or the codes up to where they end
+    std::uint64_t rows = 0;
+    bool runLength = false;
+    bool cutAtDataSize = false;  // codes that the stated data size, inside the file, ends
+};
+
 // True when the file is a bitmap of a form the system draws, of at most
 // MaxBitmapPixels, and every byte the system's loader reads of it lies
 // inside the file: its headers, the colour table the loader copies, and
 // its pixel data (for run-length coding, up to where its codes end).
 bool HoldsWholeBitmap(BitmapReader& file);
+// The same, telling where its parts lie when it holds them.
+bool HoldsWholeBitmap(BitmapReader& file, BitmapExtent& extent);
 
 // The same for a file of fileSize bytes of which bytes is the start (the
 // whole file when it is as long).

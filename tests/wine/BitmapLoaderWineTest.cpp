@@ -18,10 +18,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/Bitmaps.h"
+#include "support/TempFolder.h"
 #include "ui/BitmapCheck.h"
 #include "ui/win32/BitmapFile.h"
 
@@ -271,7 +273,7 @@ std::vector<Sample> Mutations(const Form& form, bool everyField) {
 
 // A loaded picture as the loader drew it: its size, pixels and colour table.
 struct Picture {
-    bool loaded = false;
+    bool loaded = false, section = false;
     int width = 0, height = 0;
     std::string pixels, table;
 };
@@ -282,6 +284,7 @@ Picture Read(HBITMAP bitmap) {
     int got = GetObjectA(bitmap, sizeof section, &section);
     if (!got) return picture;
     picture.loaded = true;
+    picture.section = got == sizeof section;
     picture.width = section.dsBm.bmWidth;
     picture.height = section.dsBm.bmHeight;
     if (picture.width <= 0 || picture.height <= 0 || std::int64_t{picture.width} * picture.height > (1 << 24))
@@ -310,14 +313,19 @@ Picture Read(HBITMAP bitmap) {
     return picture;
 }
 
-// As LoadBitmapFile loads it, without the check.
-Picture LoadUnchecked(const std::string& path) {
-    auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    if (!bitmap) bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+Picture ReadAndDelete(HBITMAP bitmap) {
     if (!bitmap) return {};
     Picture picture = Read(bitmap);
     DeleteObject(bitmap);
     return picture;
+}
+
+// The system's own loader on the file itself, without the check: a DIB
+// section where it makes one, else a bitmap of the screen's format.
+Picture LoadUnchecked(const std::string& path) {
+    auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (!bitmap) bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    return ReadAndDelete(bitmap);
 }
 
 void Write(const std::string& path, const std::string& bytes) {
@@ -444,6 +452,173 @@ TEST_F(BitmapLoader, AFileThatCannotBeReadIsAnIoErrorWithTheSystemsCode) {
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.ErrorCode, ERROR_FILE_NOT_FOUND);
     }
+}
+
+TEST_F(BitmapLoader, TheEditorsLoaderDrawsWhatTheSystemsLoaderDrawsFromTheFile) {
+    // Every form the system draws, and every mutation of a few that it draws from the file alone.
+    const std::vector<std::string> everyField = {"1 bits", "24 bits", "core header, 8 bits", "RLE8", "RLE4"};
+    const std::string path = OraclePath(0);
+    int compared = 0;
+    for (const Form& form : ValidForms()) {
+        if (std::find(BlankUnderWine.begin(), BlankUnderWine.end(), form.name) != BlankUnderWine.end()) continue;
+        bool all = std::find(everyField.begin(), everyField.end(), form.name) != everyField.end();
+        std::vector<Sample> samples = all ? Mutations(form, true) : std::vector<Sample>{};
+        samples.insert(samples.begin(), {"whole", Build(form)});
+        for (const Sample& sample : samples) {
+            if (sample.name != "whole" && Judge(sample.file) != Verdict::DrawnInside) continue;
+            Write(path, sample.file);
+            Picture expected = LoadUnchecked(path), seen = ReadAndDelete(LoadBitmapFile(path.c_str()));
+            ++compared;
+            EXPECT_TRUE(seen.loaded) << form.name << ", " << sample.name;
+            EXPECT_EQ(seen.section, expected.section) << form.name << ", " << sample.name;
+            EXPECT_EQ(seen.width, expected.width) << form.name << ", " << sample.name;
+            EXPECT_EQ(seen.height, expected.height) << form.name << ", " << sample.name;
+            // This Wine's file loader takes a core header's three-byte colours
+            // wrongly (its second entry, 26 5D FE, comes out 26 00 00); GDI,
+            // which the editor's loader hands four-byte ones, draws them right.
+            if (form.headerSize == 12 && form.bits <= 8) continue;
+            EXPECT_TRUE(seen.pixels == expected.pixels) << form.name << ", " << sample.name << ": pixels differ";
+            EXPECT_TRUE(seen.table == expected.table) << form.name << ", " << sample.name << ": colour tables differ";
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
+// Run-length files of exactly one page whose codes end with a run that
+// reaches the file's last byte, with a stated data size beyond the file: a
+// decoder that trusts the size reads on past the page. What comes before
+// the last run decides whether the check passes the file to the decoder.
+struct Lead {
+    const char* name;
+    std::string codes;  // just before the last run
+};
+
+const Lead Leads[] = {
+    {"codes up to the run", ""},
+    {"every row closed by a line end", std::string(2 * 4, '\0')},
+    {"an end-of-bitmap code", std::string("\0\x01", 2)},
+    {"a jump out of the picture", std::string("\0\x02\0\x04", 4)},
+    {"a jump to the last row and its line end", std::string("\0\x02\0\x03\0\0", 6)},
+};
+
+const std::size_t PageSize = 4096;
+const int PageWidth = 256, PageRows = 4;  // 4 rows: a lead's line ends close them all
+
+// A run of length pixels, as they are (literal) or of one colour, the last
+// of its bytes the file's; at 4 bits a literal run of 255 pixels is a
+// 255-pixel literal of 128 bytes.
+std::string LastRun(bool literal, int length, int bits) {
+    if (!literal) return {static_cast<char>(length), '\x35'};
+    std::string run = {'\0', static_cast<char>(length)};
+    return run + std::string(static_cast<std::size_t>((length * bits + 7) / 8), '\x23');
+}
+
+// The file: no-op jumps fill the codes up to the lead, and the pixel data
+// starts at the offset that makes the last run end the page with every code
+// on a 16-bit word.
+std::string PageFile(const Lead& lead, bool literal, int length, int bits) {
+    const std::string run = LastRun(literal, length, bits), empty = RleBitmapFile(PageWidth, PageRows, bits, "");
+    const std::size_t room = PageSize - empty.size() - lead.codes.size() - run.size(), gap = room % 4;
+    std::string fill;
+    while (fill.size() < room - gap) fill += std::string("\0\x02\0\0", 4);  // jump none right, none up
+    std::string file = RleBitmapFile(PageWidth, PageRows, bits, fill + lead.codes + run);
+    file.insert(empty.size(), gap, '\x77');
+    SetField(file, 10, static_cast<std::uint32_t>(empty.size() + gap), 4);
+    SetField(file, 34, static_cast<std::uint32_t>(2 * PageSize), 4);
+    return file;
+}
+
+// The folder of the test program, where the probe is built beside it.
+std::string ProgramFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.rfind('\\') + 1);
+}
+
+// Runs the probe on the list from line first on; returns the lines it got through.
+std::vector<long> RunProbe(const std::string& list, long first, DWORD& exitCode) {
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    const std::string outPath = TempPath("loader-probe.txt");
+    HANDLE out = CreateFileA(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::vector<long> done;
+    if (out == INVALID_HANDLE_VALUE) return done;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = out;
+    PROCESS_INFORMATION process = {};
+    std::string command = "\"" + ProgramFolder() + "bitmap_load_probe.exe\" \"" + list + "\" " + std::to_string(first);
+    exitCode = STILL_ACTIVE;
+    if (CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+        // A stall shows as no line for a while; a slow pace (an emulated 32-bit Wine) still makes lines.
+        std::size_t lastSize = 0;
+        DWORD idle = 0;
+        while (WaitForSingleObject(process.hProcess, 500) == WAIT_TIMEOUT) {
+            std::size_t size = GetFileSize(out, nullptr);
+            idle = size == lastSize ? idle + 500 : 0;
+            lastSize = size;
+            if (idle >= 15000) TerminateProcess(process.hProcess, STILL_ACTIVE);
+        }
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    CloseHandle(out);
+    std::ifstream lines(outPath);
+    for (long line; lines >> line;) done.push_back(line);
+    DeleteFileA(outPath.c_str());
+    return done;
+}
+
+TEST_F(BitmapLoader, RunsEndingOnAPageBoundaryNeverStallOrEndTheEditorsLoader) {
+    struct Case {
+        std::string name, path;
+    };
+    std::vector<Case> cases;
+    const std::string folder = NewTempFolder("page-runs");
+    ASSERT_FALSE(folder.empty());
+    int checked = 0;
+    for (int bits : {8, 4})
+        for (const Lead& lead : Leads)
+            for (bool literal : {true, false})
+                for (int length = 1; length <= 255; ++length) {
+                    std::string file = PageFile(lead, literal, length, bits);
+                    ASSERT_EQ(file.size(), PageSize);
+                    Case page = {"RLE" + std::to_string(bits) + ", " + lead.name + ", " + (literal ? "literal" : "encoded") +
+                                     " run of " + std::to_string(length),
+                                 folder + "\\" + std::to_string(cases.size()) + ".bmp"};
+                    Write(page.path, file);
+                    checked += HoldsWholeBitmap(file, file.size());
+                    cases.push_back(page);
+                }
+    std::string list;
+    for (const Case& page : cases) list += page.path + "\n";
+    const std::string listPath = folder + "\\list.txt";
+    Write(listPath, list);
+
+    // The probe goes on after a file that ends it, for the next one; a few such files make the point.
+    int failures = 0;
+    for (long next = 0; next < static_cast<long>(cases.size()) && failures < 8;) {
+        DWORD exitCode = 0;
+        std::vector<long> done = RunProbe(listPath, next, exitCode);
+        long reached = done.empty() ? next : done.back() + 1;
+        if (reached < static_cast<long>(cases.size())) {
+            ++failures;
+            ADD_FAILURE() << cases[reached].name << ": the loader " << (exitCode == STILL_ACTIVE ? "stalled" : "ended the process")
+                          << std::hex << " (exit code 0x" << exitCode << ")";
+            next = reached + 1;
+        } else {
+            EXPECT_EQ(exitCode, 0u);
+            next = reached;
+        }
+    }
+    // Not vacuous: the check hands the decoder some of these files.
+    EXPECT_GT(checked, 0);
+    std::printf("%d of %zu files passed by the check\n", checked, cases.size());
+    for (const Case& page : cases) DeleteFileA(page.path.c_str());
+    DeleteFileA(listPath.c_str());
+    RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace

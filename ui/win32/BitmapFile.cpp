@@ -1,13 +1,19 @@
 #include "ui/win32/BitmapFile.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
 
 #include "base/win32/FileHandle.h"
 #include "ui/BitmapCheck.h"
 
 namespace {
 
-// The open file read once through from its start, for the check.
+// The open file read once through from its start, each byte kept: the
+// system decodes this copy, never the file.
 class FileReader : public BitmapReader {
 public:
     FileReader(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
@@ -20,12 +26,21 @@ public:
             if (got == 0) break;
             total += got;
         }
+        kept_.append(buffer, total);
         return total;
     }
+    // Reads on until the copy holds the first size bytes, or the whole file when shorter.
+    void KeepUpTo(std::uint64_t size) {
+        char block[16 * 1024];
+        while (kept_.size() < size && ReadNext(block, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof block, size - kept_.size()))) != 0) {
+        }
+    }
+    std::string& Kept() { return kept_; }
 
 private:
     HANDLE file_;
     std::uint64_t size_;
+    std::string kept_;
 };
 
 // The file's size as its folder entry gives it (FindFirstFileA, already
@@ -38,18 +53,118 @@ std::uint64_t EntrySize(const char* path) {
     return static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow;
 }
 
+const std::size_t FileHeaderSize = 14;
+const std::uint32_t StandardRgb = 0x73524742;  // LCS_sRGB, 'sRGB', spelt without a multi-character constant
+// Room after the copied table for a decoder that reads a full table of 256
+// entries whatever the header counts.
+const std::size_t TableRoom = 256 * sizeof(RGBQUAD);
+
+// After the pixel data: bytes that end any run-length decoder reading on.
+// A literal run the data leaves open takes up to 256 of them as pixels
+// (255 at 8 bits and its pad); from any byte after that, the repeated
+// 00 00 01 reads within three codes as the end-of-bitmap code 00 01, and
+// as nothing but that, line ends and one-pixel runs: never a jump or a
+// literal. Zeros alone would be line ends, two bytes for each row of a
+// picture up to 2^26 rows high.
+const std::size_t MarginSize = 512;
+const std::size_t MarginSlack = 2;  // past the stated size, for a code read across it
+
+void AppendMargin(std::string& bits) {
+    for (std::size_t i = 0; i < MarginSize; ++i) bits += i % 3 == 2 ? '\x01' : '\0';
+    bits.append(MarginSlack, '\0');
+}
+
+void PutField32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+// The headers and colour table as GDI reads them, the header made to
+// state the pixel data it is handed.
+std::string InfoOf(const std::string& file, const BitmapExtent& extent, std::size_t dataSize) {
+    std::string info = file.substr(FileHeaderSize, static_cast<std::size_t>(extent.infoEnd) - FileHeaderSize);
+    if (info.size() >= sizeof(BITMAPCOREHEADER) && static_cast<unsigned char>(info[0]) == sizeof(BITMAPCOREHEADER)) {
+        // The older form in the newer one, its table of three-byte colours in
+        // four-byte ones, as the system's loader hands it to GDI.
+        BITMAPCOREHEADER core;
+        std::memcpy(&core, info.data(), sizeof core);
+        BITMAPINFOHEADER wide = {};
+        wide.biSize = sizeof wide;
+        wide.biWidth = core.bcWidth;
+        wide.biHeight = core.bcHeight;
+        wide.biPlanes = core.bcPlanes;
+        wide.biBitCount = core.bcBitCount;
+        wide.biCompression = BI_RGB;
+        std::string converted(reinterpret_cast<const char*>(&wide), sizeof wide);
+        for (std::size_t at = sizeof core; at + 3 <= info.size(); at += 3) converted += info.substr(at, 3) + '\0';
+        info = converted;
+    }
+    info.append(TableRoom, '\0');
+    std::uint32_t headerSize = 0;
+    std::memcpy(&headerSize, info.data(), sizeof headerSize);  // little-endian, as the format
+    if (extent.runLength) PutField32(info, offsetof(BITMAPINFOHEADER, biSizeImage), static_cast<std::uint32_t>(dataSize));
+    // An embedded or linked colour profile lies at an offset of the header's
+    // own, outside this copy: the picture is handed over as sRGB, as the loader draws it.
+    if (headerSize >= sizeof(BITMAPV5HEADER)) {
+        PutField32(info, offsetof(BITMAPV5HEADER, bV5CSType), StandardRgb);
+        PutField32(info, offsetof(BITMAPV5HEADER, bV5ProfileData), 0);
+        PutField32(info, offsetof(BITMAPV5HEADER, bV5ProfileSize), 0);
+    }
+    return info;
+}
+
+// A DIB section of the file's depth and colours, its codes decoded into it,
+// where GDI makes one; else a bitmap of the screen's format, as the system's
+// file loader makes them.
+HBITMAP Decode(const std::string& info, const std::string& bits, const BitmapExtent& extent) {
+    auto header = reinterpret_cast<const BITMAPINFO*>(info.data());
+    // The section's own form, as the system's loader makes it: pixels as
+    // they are, at the file's depth with its colours, without masks.
+    std::string plainInfo = info;
+    if (info.size() >= sizeof(BITMAPINFOHEADER) && header->bmiHeader.biSize >= sizeof(BITMAPINFOHEADER)) {
+        PutField32(plainInfo, offsetof(BITMAPINFOHEADER, biCompression), BI_RGB);
+        PutField32(plainInfo, offsetof(BITMAPINFOHEADER, biSizeImage), 0);
+    }
+    HDC screen = GetDC(nullptr);
+    if (!screen) return nullptr;
+    void* pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(plainInfo.data()), DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (bitmap && !SetDIBits(screen, bitmap, 0, static_cast<UINT>(extent.rows), bits.data(), header, DIB_RGB_COLORS)) {
+        DeleteObject(bitmap);
+        bitmap = nullptr;
+    }
+    if (!bitmap) bitmap = CreateDIBitmap(screen, &header->bmiHeader, CBM_INIT, bits.data(), header, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
 }  // namespace
 
 HBITMAP LoadBitmapFile(const char* path) {
-    // Open to readers alone until the system has loaded it, so that no writer
-    // changes it between the check and the load (the loader opens it to read
-    // as well, sharing reading).
+    // Open to readers alone while it is read, so that no writer changes it
+    // between the check and the copy.
     HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) ThrowLastError();
     FileHandle file(handle);
     FileReader reader(file.Get(), EntrySize(path));
-    if (!HoldsWholeBitmap(reader)) return nullptr;
-    auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    if (!bitmap) bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-    return bitmap;
+    BitmapExtent extent;
+    try {
+        if (!HoldsWholeBitmap(reader, extent)) return nullptr;
+        // The check bounds the copy: at most MaxBitmapPixels of 32 bits, or codes that end inside the file.
+        reader.KeepUpTo(extent.pixelsEnd);
+        const std::string& kept = reader.Kept();
+        if (kept.size() < extent.pixelsEnd) return nullptr;  // shorter than its entry said
+        // The system's decoders trust a header's sizes (Wine's run-length
+        // decoder reads on past them): they get a copy whose stated data
+        // size covers exactly the bytes it holds, and the margin after.
+        std::string bits = kept.substr(static_cast<std::size_t>(extent.pixelsAt),
+                                       static_cast<std::size_t>(extent.pixelsEnd - extent.pixelsAt));
+        // Codes the stated size ends keep it: the decoder stops there as it did on the file.
+        std::size_t dataSize = extent.cutAtDataSize ? bits.size() : bits.size() + MarginSize;
+        AppendMargin(bits);
+        const std::string info = InfoOf(kept, extent, dataSize);
+        std::string().swap(reader.Kept());  // the file's copy is done with: half the memory for the decode
+        return Decode(info, bits, extent);
+    } catch (const std::bad_alloc&) {
+        return nullptr;  // no room for the copy: no picture, as when the system cannot load one
+    }
 }
