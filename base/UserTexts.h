@@ -32,9 +32,9 @@
     TEXT(ProgramFolderUnknown, "プログラムのフォルダの名前を、Windows から確かめられませんでした。") \
     TEXT(ProgramFolderUncarried, "プログラムのフォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があります。") \
     TEXT(MoveToAsciiFolder, "Utility.exe と Shufflo.exe を、名前が英数字だけの、自分だけが書き込めるフォルダ" \
-                            "（作り方は Readme.txt の「インストール」）に移して下さい") \
+                            "（Readme.txt の「インストール」）に移して下さい") \
     TEXT(MoveToCarriedFolder, "Utility.exe と Shufflo.exe を、名前にその文字がなく、自分だけが書き込めるフォルダ" \
-                              "（作り方は Readme.txt の「インストール」）に移して下さい") \
+                              "（Readme.txt の「インストール」）に移して下さい") \
     \
     /* Shufflo: the error box (changer/ChangeRun.cpp): KIND がﾓｼﾞｭｰﾙ FILE の ADDRESS で発生しました。 */ \
     TEXT(ApplicationErrorCaption, "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ") \
@@ -115,7 +115,7 @@
     TEXT(ShortcutMisdirected, "作ったショートカットが Shufflo.exe を指していないため、") \
     TEXT(ShortcutTarget, "指している先：") \
     TEXT(MoveToShortFolder, "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ" \
-                            "（作り方は Readme.txt の「インストール」）に移してから、登録し直して下さい") \
+                            "（Readme.txt の「インストール」）に移して、登録し直して下さい") \
     TEXT(ChangerMissing, "Shufflo.exe が Utility.exe と同じフォルダにないため、") \
     TEXT(UnpackBothPrograms, "zip の中身を一つのフォルダに展開し、そこの Utility.exe から登録し直して下さい") \
     TEXT(ShortcutNotDeleted, "ｼｮｰﾄｶｯﾄを削除できませんでした") \

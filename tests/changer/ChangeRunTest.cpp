@@ -224,7 +224,7 @@ TEST_F(ChangeRunTest, AProgramFolderTheCodePageCannotCarryEndsTheRun) {
     const std::string& text = fake.Box.Boxes[0].Text;
     EXPECT_EQ(text.substr(text.find("\r\n")),
               "\r\nプログラムのフォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があります。\r【C:\\Caf?\\】\r"
-              "Utility.exe と Shufflo.exe を、名前にその文字がなく、自分だけが書き込めるフォルダ（作り方は Readme.txt の「インストール」）に移して下さい.");
+              "Utility.exe と Shufflo.exe を、名前にその文字がなく、自分だけが書き込めるフォルダ（Readme.txt の「インストール」）に移して下さい.");
     EXPECT_EQ(Text(StartKey, ""), "<none>");
     EXPECT_EQ(Text(DesktopKey, "Wallpaper"), "<none>");
 }
@@ -239,7 +239,7 @@ TEST_F(ChangeRunTest, AProgramPathTheSystemCannotGiveEndsTheRun) {
     const std::string& text = fake.Box.Boxes[0].Text;
     EXPECT_EQ(text.substr(text.find("\r\n")),
               "\r\nプログラムのフォルダの名前を、Windows から確かめられませんでした。\r【C:\\Shufflo\\】\r理由：I/O ｴﾗｰ (122)\r"
-              "Utility.exe と Shufflo.exe を、名前が英数字だけの、自分だけが書き込めるフォルダ（作り方は Readme.txt の「インストール」）に移して下さい.");
+              "Utility.exe と Shufflo.exe を、名前が英数字だけの、自分だけが書き込めるフォルダ（Readme.txt の「インストール」）に移して下さい.");
     EXPECT_EQ(Text(StartKey, ""), "<none>");
 }
 

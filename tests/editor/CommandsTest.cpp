@@ -371,8 +371,8 @@ TEST(Shortcut, RegistrationIsConfirmedOnlyForAWrittenFile) {
          [](StartupFixture& b) { b.Links.StoredTarget = "C:\\Shufflo\\"; },
          "作ったショートカットが Shufflo.exe を指していないため、自動起動を登録できません\r"
          "【C:\\Users\\me\\Startup\\Windows動作変更.lnk】\r指している先：【C:\\Shufflo\\】\r"
-         "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ（作り方は Readme.txt の「インストール」）"
-         "に移してから、登録し直して下さい."},
+         "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ（Readme.txt の「インストール」）"
+         "に移して、登録し直して下さい."},
         {"no changer beside the editor: started from inside its zip, or copied alone",
          [](StartupFixture& b) { b.Files.DeleteFileA("C:\\Shufflo\\Shufflo.exe"); },
          "Shufflo.exe が Utility.exe と同じフォルダにないため、自動起動を登録できません\r【C:\\Shufflo\\Shufflo.exe】\r"

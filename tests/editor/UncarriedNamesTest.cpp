@@ -24,7 +24,7 @@ TEST(UncarriedNames, TheProgramFolderIsNeitherReadNorWrittenNorRegistered) {
     editor.Files.AddFolder("C:\\Users\\me\\Startup");
     editor.Links.Startup = "C:\\Users\\me\\Startup";
     const std::string refusal = "プログラムのフォルダの名前に、" + Carry + "があります。\r【C:\\Caf?\\】\r"
-                                "Utility.exe と Shufflo.exe を、名前にその文字がなく、自分だけが書き込めるフォルダ（作り方は Readme.txt の「インストール」）に移して下さい";
+                                "Utility.exe と Shufflo.exe を、名前にその文字がなく、自分だけが書き込めるフォルダ（Readme.txt の「インストール」）に移して下さい";
 
     editor.Start();
     ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << "said at the start";
@@ -98,7 +98,7 @@ TEST(UnknownNames, AProgramFolderOrStartupFolderTheSystemCannotGiveIsSaid) {
     editor.Start();
     ASSERT_EQ(editor.Ui.Dialogs.size(), 1u);
     EXPECT_EQ(editor.Ui.Dialogs[0].Text, "プログラムのフォルダの名前を、Windows から確かめられませんでした。\r【C:\\Shufflo\\】\r"
-                                         "理由：I/O ｴﾗｰ (122)\rUtility.exe と Shufflo.exe を、名前が英数字だけの、自分だけが書き込めるフォルダ（作り方は Readme.txt の「インストール」）に移して下さい");
+                                         "理由：I/O ｴﾗｰ (122)\rUtility.exe と Shufflo.exe を、名前が英数字だけの、自分だけが書き込めるフォルダ（Readme.txt の「インストール」）に移して下さい");
 
     EditorFixture other;
     other.Files.AddFile("C:\\Shufflo\\Shufflo.exe", "MZ");

@@ -77,8 +77,16 @@ build() {
         LC_ALL=C sed 's/^【使い方】$/  【使い方】/' <"$guide" | convert >"$2" ;;
     text-broken-at-blank)  # a program text run over two lines where it has a blank
         LC_ALL=C sed 's/ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません/ｽﾀｰﾄｱｯﾌﾟ\n    ﾌｫﾙﾀﾞが見つかりません/' <"$guide" | convert >"$2" ;;
-    text-broken-between-characters)  # the same, between two characters: still whole
+    text-broken-between-characters)  # the same, between two characters: no longer found by a search
         LC_ALL=C sed 's/ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません/ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが\n    見つかりません/' <"$guide" | convert >"$2" ;;
+    text-cut-after-comma)  # a text cut right after 、: each piece still found
+        LC_ALL=C sed 's/設定ファイルに、読み込めなかった/設定ファイルに、\n    読み込めなかった/' <"$guide" | convert >"$2" ;;
+    text-cut-after-comma-and-blank)  # a blank after the 、 keeps the lines apart
+        LC_ALL=C sed 's/設定ファイルに、読み込めなかった/設定ファイルに、 \n    読み込めなかった/' <"$guide" | convert >"$2" ;;
+    wide-digit)  # a digit written full-width
+        LC_ALL=C sed 's/10 分で始める/１０ 分で始める/' <"$guide" | convert >"$2" ;;
+    sign-in-twice)  # Windows' word for logging on, on two more lines
+        { cat "$guide"; echo 'サインインします。'; echo 'サインアウトします。'; } | convert >"$2" ;;
     one-bare-lf)  # line 3 lost its CR
         convert <"$guide" | LC_ALL=C sed "3s/$cr\$//" >"$2" ;;
     all-bare-lf)  # converted, but the line ends left as LF
@@ -137,8 +145,12 @@ headings-swapped|1|1|the section headings are "【概要】|【動作環境】|�
 heading-missing|1|1|the section headings are "【概要】|【動作環境】|【インストール】|【使い方】|【自動起動の登録と解除】|【困ったとき】
 heading-extra|1|1|【困ったとき】|【その他】|【付録】
 heading-indented|1|1|【インストール】|【自動起動の登録と解除】
-text-broken-at-blank|1|1|program text "ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません" is missing (lines joined
-text-broken-between-characters|0|0|
+text-broken-at-blank|1|1|program text "ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません" is missing (on one line
+text-broken-between-characters|1|1|program text "ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません" is missing (on one line
+text-cut-after-comma|0|0|
+text-cut-after-comma-and-blank|1|1|program text "設定ファイルに、読み込めなかった候補があります。" is missing
+wide-digit|1|1|a full-width digit (write digits half-width): line
+sign-in-twice|1|1|サインイン or サインアウト on more than one line
 without:ﾃﾞｨｽｸがいっぱいです|1|1|program text "ﾃﾞｨｽｸがいっぱいです" is missing
 without:設定ファイルに、読み込めなかった候補があります。|1|1|program text "設定ファイルに、読み込めなかった候補があります。" is missing
 without:がﾓｼﾞｭｰﾙ|1|1|program text "がﾓｼﾞｭｰﾙ" is missing

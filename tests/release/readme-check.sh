@@ -16,16 +16,19 @@
 #     it, is not in the file (compared on the CP932 bytes, on one line);
 #   - a text the programs show (every piece of the table of user-visible
 #     texts, the settings file's headers, and the changer's file
-#     description, which Task Manager shows) is not in the file; a long
-#     text may run over several lines, so the file is compared with its
-#     lines joined, each line's leading blanks dropped: break a quoted text
-#     between two characters that are not blanks;
+#     description, which Task Manager shows) is not on one line of the
+#     file, as a search in Notepad finds it; a text too long for a line
+#     may run on to the next only right after 、 or 。 (leading blanks of a
+#     line dropped);
 #   - a row of the table of what changes on each Windows family is not in
 #     the file as written below: the family, then what happens to the
 #     start-up sound, the exit sound, the screen saver and the wallpaper,
 #     in that order, on one line, the cells apart by two blanks or more;
 #   - a sentence of the warning to save the settings file as ANSI
-#     (Shift-JIS), not as UTF-8, is not on one line of the file.
+#     (Shift-JIS), not as UTF-8, is not on one line of the file;
+#   - a digit is written full-width (０ to ９): digits are half-width throughout;
+#   - signing in is called サインイン or サインアウト on more than one line:
+#     the guide says ログオン, and names Windows' own word once.
 # The captions and the texts come from the programs' own tables, through
 # ButtonCaptions.cpp and UserTexts.cpp compiled with the host's c++ (kept,
 # by the sources' checksum, in ${TMPDIR:-/tmp}).
@@ -187,25 +190,29 @@ done <<EOF
 $button_captions
 EOF
 
-# 6. The programs' texts, in the file with its lines joined: each line
-# without its CR and leading blanks, run on into the next.
-joined=$(mktemp "${TMPDIR:-/tmp}/readme-check.XXXXXX") || exit 2
-trap 'rm -f "$joined"' EXIT
-LC_ALL=C sed -e "s/$cr\$//" -e 's/^ *//' "$file" | LC_ALL=C tr -d '\n' >"$joined"
-# All at once, as one conversion and one pass, to CP932 and back.
-if needles=$(printf '%s\n' "$program_texts" | iconv -f UTF-8 -t CP932 2>/dev/null); then
-    fault_each "$(printf '%s\n' "$needles" |
-        LC_ALL=C awk -v joined="$joined" 'BEGIN { getline text <joined } index(text, $0) == 0' |
-        iconv -f CP932 -t UTF-8 | sed 's/.*/program text "&" is missing (lines joined, in CP932)/')"
-else
-    # One at a time, to name the one that has no CP932 form.
-    while IFS= read -r text; do
-        expect_in "$joined" "program text" "$text" "the table of user-visible texts" "lines joined"
-    done <<EOF
-$program_texts
-EOF
-fi
-expect_in "$joined" "file description" "$description" "changer/Shufflo.rc" "lines joined"
+# 6. The programs' texts, each as its box shows it, so that a search in
+# Notepad for the text on the screen finds it: on one line of the file, or
+# run on to the next line only right after 、 or 。, where a line too long
+# for the file may be cut. Each line is taken without its CR and leading
+# blanks, and joined to the one before it only when that one ends in 、 or 。.
+# In UTF-8, where 、 and 。 are whole characters wherever they stand.
+records=$(mktemp "${TMPDIR:-/tmp}/readme-check.XXXXXX") || exit 2
+trap 'rm -f "$records"' EXIT
+iconv -c -f CP932 -t UTF-8 "$file" 2>/dev/null | LC_ALL=C awk -v cr="$cr" '
+    { sub(cr "$", ""); sub(/^ +/, "") }
+    NR > 1 && !open { print record; record = "" }
+    { record = record $0; open = $0 ~ /(、|。)$/ }
+    END { if (NR) print record }' >"$records"
+# Prints the lines of its input that no record holds.
+not_in_records() {
+    LC_ALL=C awk -v records="$records" '
+        BEGIN { while ((getline line <records) > 0) text[++count] = line }
+        { for (i = 1; i <= count; i++) if (index(text[i], $0)) next; print }'
+}
+fault_each "$(printf '%s\n' "$program_texts" | not_in_records |
+    sed 's/.*/program text "&" is missing (on one line, or cut after 、 or 。)/')"
+fault_each "$(printf '%s\n' "$description" | not_in_records |
+    sed 's/.*/file description "&" is missing (on one line, or cut after 、 or 。)/')"
 
 # 7. The table of what changes on each Windows family, one line a family.
 # Each line of the file is compared without its CR and leading blanks, and
@@ -238,6 +245,18 @@ done <<'EOF'
 「名前を付けて保存」で文字コード「ANSI」を選びます。
 UTF-8 で保存しないで下さい。
 EOF
+
+# 9. Digits in one width: half-width (a full-width one is EF BC 90 to 99 in UTF-8).
+wide_digits=$(iconv -c -f CP932 -t UTF-8 "$file" 2>/dev/null |
+    LC_ALL=C awk -v wide="$(printf '\357\274[\220-\231]')" '$0 ~ wide { n++; if (!first) first = NR }
+        END { if (n) printf "line %d first, %d line(s) in all\n", first, n }')
+[ -z "$wide_digits" ] || fault "a full-width digit (write digits half-width): $wide_digits"
+
+# 10. One word for signing in, the programs' own (ログオン); Windows' word
+# from 8 on (サインイン, サインアウト) named on one line.
+other_word=$(iconv -c -f CP932 -t UTF-8 "$file" 2>/dev/null |
+    LC_ALL=C awk '/サインイン|サインアウト/ { n++; lines = lines " " NR } END { if (n > 1) printf "lines%s\n", lines }')
+[ -z "$other_word" ] || fault "サインイン or サインアウト on more than one line (say ログオン, name the other once): $other_word"
 
 if [ "$faults" -ne 0 ]; then
     exit 1

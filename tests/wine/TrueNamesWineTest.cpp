@@ -64,7 +64,7 @@ protected:
     std::string LookAlike() const { return root_ + "\\Cafe"; }
     std::string Refusal() const {
         return "プログラムのフォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があります。\r【" + root_ +
-               "\\Caf?\\】\rUtility.exe と Shufflo.exe を、名前にその文字がなく、自分だけが書き込めるフォルダ（作り方は Readme.txt の「インストール」）に移して下さい";
+               "\\Caf?\\】\rUtility.exe と Shufflo.exe を、名前にその文字がなく、自分だけが書き込めるフォルダ（Readme.txt の「インストール」）に移して下さい";
     }
 
     std::string root_, wallpaper_, lookAlikeSettings_;

@@ -265,7 +265,7 @@ TEST_P(OnEveryVersion, BothProgramsRefuseAFolderTheCodePageCannotCarry) {
     SetText(DesktopKey, "Wallpaper", "");
     const std::string refusal =
         "プログラムのフォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があります。\r【" + folder_ +
-        "\\Caf?\\】\rUtility.exe と Shufflo.exe を、名前にその文字がなく、自分だけが書き込めるフォルダ（作り方は Readme.txt の「インストール」）に移して下さい";
+        "\\Caf?\\】\rUtility.exe と Shufflo.exe を、名前にその文字がなく、自分だけが書き込めるフォルダ（Readme.txt の「インストール」）に移して下さい";
 
     // Both at once: each waits for its own box.
     RunningProgram changer(trueFolder + L"\\Shufflo.exe"), editor(trueFolder + L"\\Utility.exe");
