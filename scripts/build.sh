@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 [ $# -gt 0 ] || set -- native i686 x86_64
 for preset in "$@"; do
     echo "== build $preset"
+    started=$(date +%s)
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
+    echo "== build $preset: $(($(date +%s) - started)) s"
 done

@@ -41,7 +41,9 @@ case " $wine_arches " in
         ;;
 esac
 echo "== build fuzz"
+fuzz_started=$(date +%s)
 scripts/fuzz.sh --build-only
+echo "== build fuzz: $(($(date +%s) - fuzz_started)) s"
 
 step "native tests"
 ctest --preset native
@@ -55,19 +57,35 @@ step "imports of the programs: only what Windows 95 provides"
 scripts/check-imports.sh
 tests/imports/check-imports-test.sh
 
-# A fresh Wine bench for this run, made while the fuzzers run: they take
-# their time whatever else runs, and making a prefix is half waiting.
+# Fresh Wine benches for this run, made while the fuzzers run: they take
+# their time whatever else runs, and making a prefix is half waiting. With
+# two architectures, a second bench runs the second one's tests beside the
+# first's (scripts/wine-tests.sh).
 export SHUFFLO_BENCH_DIR="$PWD/build/test-bench"
-scripts/wine-bench.sh --remove
-# From here the exit removes the bench as well.
-cleanup() { scripts/wine-bench.sh --remove; scripts/i686-emulation.sh off; }
-step "fuzz the settings reader, the changer's whole run and the editor's round trip, $FUZZ_SECONDS s at once; meanwhile, a Wine bench"
+second_bench="$PWD/build/test-bench-2"
+remove_benches() {
+    scripts/wine-bench.sh --remove
+    SHUFFLO_BENCH_DIR="$second_bench" scripts/wine-bench.sh --remove
+}
+remove_benches
+# From here the exit removes the benches as well.
+cleanup() { remove_benches; scripts/i686-emulation.sh off; }
+step "fuzz the settings reader, the changer's whole run and the editor's round trip, $FUZZ_SECONDS s at once; meanwhile, the Wine benches"
 scripts/fuzz.sh "$FUZZ_SECONDS" &
 fuzz=$!
+benches=
+if [ "$wine_arches" != "${wine_arches% *}" ]; then
+    SHUFFLO_BENCH_DIR="$second_bench" scripts/wine-bench.sh true &
+    benches=$!
+fi
 bench_made=yes
 scripts/wine-bench.sh true || bench_made=
+if [ -n "$benches" ]; then
+    wait "$benches" || bench_made=
+    export SHUFFLO_SECOND_BENCH_DIR="$second_bench"
+fi
 wait "$fuzz"
-[ -n "$bench_made" ] || { echo "test.sh: the Wine bench could not be made" >&2; exit 1; }
+[ -n "$bench_made" ] || { echo "test.sh: the Wine benches could not be made" >&2; exit 1; }
 
 step "Wine tests"
 tests/scripts/wine-host-test.sh
