@@ -48,14 +48,8 @@ echo "== build fuzz: $(($(date +%s) - fuzz_started)) s"
 step "native tests"
 ctest --preset native
 
-step "release zips: their files, sizes and guide"
+step "release zips"
 scripts/release.sh --no-install
-tests/release/release-test.sh
-tests/release/readme-check-test.sh
-
-step "imports of the programs: only what Windows 95 provides"
-scripts/check-imports.sh
-tests/imports/check-imports-test.sh
 
 # Fresh Wine benches for this run, made while the fuzzers run: they take
 # their time whatever else runs, and making a prefix is half waiting. With
@@ -87,8 +81,27 @@ fi
 wait "$fuzz"
 [ -n "$bench_made" ] || { echo "test.sh: the Wine benches could not be made" >&2; exit 1; }
 
-step "Wine tests"
+# The checks of the zips, the guide and the import tables take a core for
+# half a minute: they run beside the Wine tests, which leave one mostly idle.
+checks_log=build/release-and-import-checks.log
+(
+    started=$(date +%s)
+    echo "== release zips: their files, sizes and guide"
+    tests/release/release-test.sh
+    tests/release/readme-check-test.sh
+    echo "== imports of the programs: only what Windows 95 provides"
+    scripts/check-imports.sh
+    tests/imports/check-imports-test.sh
+    echo "== release and import checks: $(($(date +%s) - started)) s"
+) >"$checks_log" 2>&1 &
+checks=$!
+
+step "Wine tests; meanwhile, the checks of the release zips and the import tables"
 tests/scripts/wine-host-test.sh
 scripts/wine-bench.sh scripts/wine-tests.sh
+checks_status=0
+wait "$checks" || checks_status=$?
+cat "$checks_log"
+[ "$checks_status" -eq 0 ] || { echo "test.sh: the release or import checks failed" >&2; exit 1; }
 
 step "all tests passed"
