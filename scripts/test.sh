@@ -54,7 +54,7 @@ scripts/release.sh --no-install
 # Fresh Wine benches for this run, made while the fuzzers run: they take
 # their time whatever else runs, and making a prefix is half waiting. With
 # two architectures, a second bench runs the second one's tests beside the
-# first's (scripts/wine-tests.sh).
+# first's (below).
 export SHUFFLO_BENCH_DIR="$PWD/build/test-bench"
 second_bench="$PWD/build/test-bench-2"
 remove_benches() {
@@ -76,15 +76,11 @@ bench_made=yes
 scripts/wine-bench.sh true || bench_made=
 if [ -n "$benches" ]; then
     wait "$benches" || bench_made=
-    export SHUFFLO_SECOND_BENCH_DIR="$second_bench"
 fi
 wait "$fuzz"
 [ -n "$bench_made" ] || { echo "test.sh: the Wine benches could not be made" >&2; exit 1; }
 
-# The checks of the zips, the guide and the import tables take a core for
-# half a minute: they run beside the Wine tests, which leave one mostly idle.
-checks_log=build/release-and-import-checks.log
-(
+release_and_import_checks() {
     started=$(date +%s)
     echo "== release zips: their files, sizes and guide"
     tests/release/release-test.sh
@@ -93,15 +89,38 @@ checks_log=build/release-and-import-checks.log
     scripts/check-imports.sh
     tests/imports/check-imports-test.sh
     echo "== release and import checks: $(($(date +%s) - started)) s"
-) >"$checks_log" 2>&1 &
-checks=$!
+}
 
-step "Wine tests; meanwhile, the checks of the release zips and the import tables"
 tests/scripts/wine-host-test.sh
-scripts/wine-bench.sh scripts/wine-tests.sh
-checks_status=0
-wait "$checks" || checks_status=$?
-cat "$checks_log"
-[ "$checks_status" -eq 0 ] || { echo "test.sh: the release or import checks failed" >&2; exit 1; }
+first_arch=${wine_arches%% *}
+if [ "$first_arch" = "$wine_arches" ]; then
+    step "release and import checks"
+    release_and_import_checks
+    step "Wine tests"
+    scripts/wine-bench.sh scripts/wine-tests.sh
+else
+    # Two lanes: the first architecture's Wine tests (i686, which keeps a
+    # core busy, the more so under emulation), the release zip and the
+    # screenshots here; on the second bench, the other architecture's Wine
+    # tests, then the checks of the zips, the guide and the import tables,
+    # which so take the other core in turn rather than a third share.
+    second_arch=${wine_arches##* }
+    lane_log=build/second-lane.log
+    (
+        started=$(date +%s)
+        echo "== Wine tests, $second_arch"
+        SHUFFLO_BENCH_DIR=$second_bench scripts/wine-bench.sh ctest --preset "$second_arch"
+        echo "== Wine tests, $second_arch: $(($(date +%s) - started)) s"
+        release_and_import_checks
+    ) >"$lane_log" 2>&1 &
+    lane=$!
+    step "Wine tests, $first_arch; meanwhile on a second bench, $second_arch, then the release and import checks"
+    scripts/wine-bench.sh scripts/wine-tests.sh "$first_arch"
+    lane_status=0
+    wait "$lane" || lane_status=$?
+    step "the second lane: $second_arch, then the release and import checks"
+    cat "$lane_log"
+    [ "$lane_status" -eq 0 ] || { echo "test.sh: the second lane failed (above)" >&2; exit 1; }
+fi
 
 step "all tests passed"
