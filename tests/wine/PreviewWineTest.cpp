@@ -32,6 +32,12 @@ protected:
         return MainWindow(*program_);
     }
 
+    static bool Centred(const RECT& outer) {
+        const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+        return outer.left == (GetSystemMetrics(SM_CXSCREEN) - width) / 2 &&
+               outer.top == (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    }
+
     // Selects wallpaper index, shows it, reads the preview window and closes it with a click.
     PreviewSeen Preview(const Window& main, int index) {
         PreviewSeen seen;
@@ -41,7 +47,12 @@ protected:
         if (!preview) return seen;
         seen.Shown = true;
         seen.Title = WindowText(preview);
-        GetWindowRect(preview, &seen.Outer);
+        // The program places the window before it shows it. Under Wine the
+        // window manager may report a freshly mapped window at its frame's
+        // origin for a moment (seen once in a loaded run): the place is read
+        // once it is where the program put it, or after two seconds.
+        for (int waited = 0; GetWindowRect(preview, &seen.Outer) && !Centred(seen.Outer) && waited < 2000; waited += 20)
+            Sleep(20);
         Dismiss(preview);
         return seen;
     }
