@@ -81,14 +81,14 @@ wait "$fuzz"
 [ -n "$bench_made" ] || { echo "test.sh: the Wine benches could not be made" >&2; exit 1; }
 
 release_and_import_checks() {
-    started=$(date +%s)
+    checks_started=$(date +%s)
     echo "== release zips: their files, sizes and guide"
     tests/release/release-test.sh
     tests/release/readme-check-test.sh
     echo "== imports of the programs: only what Windows 95 provides"
     scripts/check-imports.sh
     tests/imports/check-imports-test.sh
-    echo "== release and import checks: $(($(date +%s) - started)) s"
+    echo "== release and import checks: $(($(date +%s) - checks_started)) s"
 }
 
 tests/scripts/wine-host-test.sh
@@ -107,10 +107,10 @@ else
     second_arch=${wine_arches##* }
     lane_log=build/second-lane.log
     (
-        started=$(date +%s)
+        lane_started=$(date +%s)
         echo "== Wine tests, $second_arch"
         SHUFFLO_BENCH_DIR=$second_bench scripts/wine-bench.sh ctest --preset "$second_arch"
-        echo "== Wine tests, $second_arch: $(($(date +%s) - started)) s"
+        echo "== Wine tests, $second_arch: $(($(date +%s) - lane_started)) s"
         release_and_import_checks
     ) >"$lane_log" 2>&1 &
     lane=$!
