@@ -14,6 +14,13 @@ std::string_view SectionHeader(Category category) {
     return headers[IndexOf(category)];
 }
 
+std::string_view HeaderOfLine(int number) {
+    if (number == 1) return FolderHeader;
+    for (Category category : AllCategories)
+        if (number == 3 + IndexOf(category) * (MaxEntries + 1)) return SectionHeader(category);
+    return {};
+}
+
 const std::string_view NotUse = "Not use";
 
 const std::array<std::string_view, 7> Notes = {

@@ -14,6 +14,10 @@ extern const std::string_view FolderHeader;
 // Lines 3, 9, 15 and 21: the header before each category's five slot lines.
 std::string_view SectionHeader(Category category);
 
+// The header a save writes on line number (1, 3, 9, 15 or 21); empty for
+// every other line.
+std::string_view HeaderOfLine(int number);
+
 // A slot line that begins with these seven bytes is an empty slot.
 extern const std::string_view NotUse;
 

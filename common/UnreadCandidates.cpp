@@ -59,14 +59,6 @@ bool IsFixedText(std::string_view text) {
 // What a person reads as a name: not empty, no empty-slot marker, none of the fixed texts.
 bool IsName(std::string_view text) { return !text.empty() && !IsEmptySlot(text) && !IsFixedText(text); }
 
-// The header a save writes on line number; empty for the folder and slot lines.
-std::string_view HeaderOfLine(int number) {
-    if (number == 1) return SettingsText::FolderHeader;
-    for (Category category : AllCategories)
-        if (number == 3 + IndexOf(category) * (MaxEntries + 1)) return SettingsText::SectionHeader(category);
-    return {};
-}
-
 // Whether a header line shows its header, in code page 932 or in UTF-8,
 // whole or split by lone LFs.
 bool ShowsItsHeader(int number, const ShownLine& shown) {
@@ -74,7 +66,7 @@ bool ShowsItsHeader(int number, const ShownLine& shown) {
     for (const std::string& part : shown) joined += part;
     const std::string_view text = number == 1 ? WithoutByteOrderMark(joined) : std::string_view(joined);
     const int header = number == 1 ? 0 : 1 + (number - 3) / (MaxEntries + 1);
-    return text == HeaderOfLine(number) || text == Utf8(FixedTextsInUtf8[header]);
+    return text == SettingsText::HeaderOfLine(number) || text == Utf8(FixedTextsInUtf8[header]);
 }
 
 // The group a line's names belong to: 0 for lines 1 and 2 (the folder), else 1 + the category.
@@ -86,7 +78,7 @@ int GroupOfLine(int number) { return number <= FolderLine ? 0 : 1 + (number - 3)
 // none when it holds its header, which a save writes again; any other
 // text there is lost, as a save writes the header over it.
 std::vector<std::string> NamesShown(int number, const ShownLine& shown) {
-    if (!HeaderOfLine(number).empty() && ShowsItsHeader(number, shown)) return {};
+    if (!SettingsText::HeaderOfLine(number).empty() && ShowsItsHeader(number, shown)) return {};
     std::vector<std::string> names;
     for (const std::string& part : shown)
         if (IsName(part)) names.push_back(part);
@@ -144,6 +136,6 @@ std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::s
     // Another encoding changes every header, and other line ends move them.
     if (!causes.OtherEncoding && !causes.OtherLineEnds)
         for (int number = 1; number <= static_cast<int>(lines.size()) && !causes.HeaderLine; ++number)
-            if (!HeaderOfLine(number).empty() && !ShowsItsHeader(number, lines[number - 1])) causes.HeaderLine = number;
+            if (!SettingsText::HeaderOfLine(number).empty() && !ShowsItsHeader(number, lines[number - 1])) causes.HeaderLine = number;
     return causes;
 }

@@ -6,11 +6,6 @@
 
 namespace {
 
-std::string_view HeaderOfLine(int number) {
-    return number == 1 ? SettingsText::FolderHeader
-                       : SettingsText::SectionHeader(AllCategories[(number - 3) / (MaxEntries + 1)]);
-}
-
 // Why the file holds more than the window shows, and what to do.
 std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& causes) {
     std::string text = std::string(UserText::CandidatesUnread) + "\r【" + path + "】\r";
@@ -19,7 +14,7 @@ std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& ca
     if (causes.CtrlZ) text += UserText::UnreadCtrlZ;
     if (causes.HeaderLine) {
         text += "・" + DecimalText(causes.HeaderLine) + UserText::UnreadHeader;
-        text.append(HeaderOfLine(causes.HeaderLine)).append(UserText::UnreadHeaderEnd);
+        text.append(SettingsText::HeaderOfLine(causes.HeaderLine)).append(UserText::UnreadHeaderEnd);
     }
     if (causes.PastLayoutLine) text += "・" + DecimalText(causes.PastLayoutLine) + UserText::UnreadPastLayout;
     return text + UserText::UnreadNotSaved;
@@ -28,8 +23,8 @@ std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& ca
 }  // namespace
 
 SettingsFileStamp StampOf(FileSystem& files, const std::string& path) {
-    std::optional<FindData> found = files.FindFirstFileA(path);
-    if (!found || (found->Attributes & FileAttributeDirectory)) return {};
+    std::optional<FindData> found = FileEntryAt(files, path);
+    if (!found) return {};
     SettingsFileStamp stamp{true, found->Size, found->LastWrite, 0xCBF29CE484222325};  // FNV-1a, 64 bits
     std::unique_ptr<ByteSource> file = files.OpenForReading(path);
     char block[4096];

@@ -42,8 +42,7 @@ std::string LinkPath(ShellLinks& links, LinkAction action) {
 void CreateStartupLink(ShellLinks& links, FileSystem& files, SystemInfo& system, const std::string& target) {
     // Started from inside a zip, or copied alone, the editor has no changer
     // beside it: a shortcut would start nothing at logon.
-    std::optional<FindData> changer = files.FindFirstFileA(target);
-    if (!changer || (changer->Attributes & FileAttributeDirectory))
+    if (!FileEntryAt(files, target))
         throw Exception(std::string(UserText::ChangerMissing) + UserText::CannotRegisterStartup + "\r【" + target + "】\r" +
                         UserText::UnpackBothPrograms);
     CreatedLink made = links.CreateLink();

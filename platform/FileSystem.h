@@ -64,6 +64,14 @@ public:
     virtual std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) = 0;
 };
 
+// What FindFirstFileA finds at path when it is a file, whatever its date
+// (unlike FileExists); nullopt for nothing or a folder.
+inline std::optional<FindData> FileEntryAt(FileSystem& files, const std::string& path) {
+    std::optional<FindData> found = files.FindFirstFileA(path);
+    if (found && (found->Attributes & FileAttributeDirectory)) return std::nullopt;
+    return found;
+}
+
 // MS-DOS dates count years from 1980 in seven bits.
 constexpr bool IsDosDateTimeYear(int year) { return year >= 1980 && year <= 2107; }
 

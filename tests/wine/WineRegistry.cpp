@@ -63,27 +63,18 @@ void SavedValue::Restore() const {
     RegCloseKey(opened);
 }
 
-ReportedVersion::ReportedVersion(const std::string& program, const std::string& version)
-    : key_("Software\\Wine\\AppDefaults\\" + program), keyWasThere_(KeyExists(key_)), value_(key_, "Version") {
-    SetText(key_, "Version", version);
+AppDefault::AppDefault(const std::string& program, const std::string& subkey, const std::string& name,
+                       const std::string& value)
+    : programKey_("Software\\Wine\\AppDefaults\\" + program), keyWasThere_(KeyExists(programKey_)),
+      value_(subkey.empty() ? programKey_ : programKey_ + "\\" + subkey, name) {
+    SetText(value_.key, name, value);
 }
 
-ReportedVersion::~ReportedVersion() {
-    if (keyWasThere_) value_.Restore();
-    else RegDeleteKeyA(HKEY_CURRENT_USER, key_.c_str());
-}
-
-DllOverride::DllOverride(const std::string& program, const std::string& dll, const std::string& order)
-    : key_("Software\\Wine\\AppDefaults\\" + program), keyWasThere_(KeyExists(key_)),
-      value_(key_ + "\\DllOverrides", dll) {
-    SetText(value_.key, dll, order);
-}
-
-DllOverride::~DllOverride() {
+AppDefault::~AppDefault() {
     if (keyWasThere_) {
         value_.Restore();
         return;
     }
-    RegDeleteKeyA(HKEY_CURRENT_USER, value_.key.c_str());
-    RegDeleteKeyA(HKEY_CURRENT_USER, key_.c_str());
+    if (value_.key != programKey_) RegDeleteKeyA(HKEY_CURRENT_USER, value_.key.c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, programKey_.c_str());
 }

@@ -23,36 +23,32 @@ struct SavedValue {
     std::string data;
 };
 
-// Wine's Windows version for one program (value Version of
-// HKCU\Software\Wine\AppDefaults\<program>), which the program reads when it
-// starts; put back as it was when this object goes, the key removed when
-// this object made it.
-class ReportedVersion {
+// One of Wine's settings for one program: the value name of
+// HKCU\Software\Wine\AppDefaults\<program>, or of its subkey, which the
+// program reads when it starts. Put back as it was when this object goes,
+// the keys removed when this object made them.
+class AppDefault {
 public:
-    ReportedVersion(const std::string& program, const std::string& version);
-    ~ReportedVersion();
-    ReportedVersion(const ReportedVersion&) = delete;
-    ReportedVersion& operator=(const ReportedVersion&) = delete;
+    AppDefault(const std::string& program, const std::string& subkey, const std::string& name, const std::string& value);
+    ~AppDefault();
+    AppDefault(const AppDefault&) = delete;
+    AppDefault& operator=(const AppDefault&) = delete;
 
 private:
-    std::string key_;
+    std::string programKey_;
     bool keyWasThere_;
     SavedValue value_;
 };
 
-// Wine's load order for one DLL of one program (a value of
-// HKCU\Software\Wine\AppDefaults\<program>\DllOverrides): "native,builtin" makes Wine search
-// the program's folder first for that name, as Windows does for a DLL that
-// is not one of its known DLLs. Put back as it was when this object goes.
-class DllOverride {
-public:
-    DllOverride(const std::string& program, const std::string& dll, const std::string& order);
-    ~DllOverride();
-    DllOverride(const DllOverride&) = delete;
-    DllOverride& operator=(const DllOverride&) = delete;
+// Wine's Windows version for one program (value Version).
+struct ReportedVersion : AppDefault {
+    ReportedVersion(const std::string& program, const std::string& version) : AppDefault(program, "", "Version", version) {}
+};
 
-private:
-    std::string key_;
-    bool keyWasThere_;
-    SavedValue value_;
+// Wine's load order for one DLL of one program (a value of DllOverrides):
+// "native,builtin" makes Wine search the program's folder first for that
+// name, as Windows does for a DLL that is not one of its known DLLs.
+struct DllOverride : AppDefault {
+    DllOverride(const std::string& program, const std::string& dll, const std::string& order)
+        : AppDefault(program, "DllOverrides", dll, order) {}
 };
