@@ -1,21 +1,19 @@
 #pragma once
-// A name the system gave in the ANSI code page. On the Windows NT family
-// names are UTF-16, and the code page may lack some of their characters:
-// the "A" calls then give a look-alike ("é" as "e", "✓" as "?") that names
-// another file, or none. On the Windows 95 family the ANSI name is the true one.
+// A name as an A call gives it, in the ANSI code page. On the NT family a
+// name the code page cannot represent comes with best-fit substitutes ("é" as
+// "e", "✓" as "?") and may name another file, or none.
 
 #include <string>
 
 struct AnsiName {
-    // The name; where it is not Exact, "?" stands for each character the code page lacks.
+    // When not Exact, "?" stands for each character the code page lacks.
     std::string Text;
     bool Exact = true;
-    // Not Exact because the system gave no true name to compare with (its
-    // call failed, or gave an empty name): Text is the ANSI name as the "A"
-    // call gave it, and Error the system's code, 0 when it gave none.
+    // The W call failed or gave an empty name, so nothing to compare with:
+    // Text is the A call's name, Error the system's code (0 if none).
     bool Unknown = false;
     int Error = 0;
 };
 
-// A name the system could not give truly: "cannot tell" counts as not exact.
+// Unknown counts as not exact.
 inline AnsiName UnknownName(std::string ansiText, int error) { return {std::move(ansiText), false, true, error}; }

@@ -1,17 +1,16 @@
 #pragma once
-// Failures travel as exceptions carrying a message in the ANSI code page.
-// Only the programs' entry points and the editor's event dispatch catch them.
+// Failures, with a message in the ANSI code page. Caught only by the entry
+// points and the editor's event dispatch.
 
 #include <exception>
 #include <string>
 
 class Exception : public std::exception {
 public:
-    // Notes the code address that raised it, for the error box.
+    // Records the caller's address for the error box.
     explicit Exception(std::string message);
 
     const char* what() const noexcept override { return Message.c_str(); }
-    // The kind of error, as the error box names it.
     virtual const char* ClassName() const { return "Exception"; }
 
     std::string Message;

@@ -1,19 +1,10 @@
 #pragma once
-// The fixed texts both programs show the user: message boxes, window
-// titles, dialog captions and buttons. Written once, in the list below,
-// which makes a named constant of each row (UserText::FileNotFound) and the
-// array of all rows (UserText::Rows), in list order.
-//
-// A message made around variable parts (a path, a reason, a code) holds
-// the fixed pieces here, or the whole with one "%s" filled by FormatText
-// (base/NumberText.h); a "\r" is a line break in the box. The code pastes
-// the pieces together with the brackets and line breaks around the
-// variable parts. The main window's controls, the settings file's lines
-// and the file dialogs have tables of their own (editor/MainLayout.cpp,
-// common/SettingsTexts.cpp, editor/CategoryPanels.cpp).
-//
-// Plain C++17 without platform headers: the tests and the release checks
-// read the table too.
+// The fixed texts both programs show the user (compiled to code page 932). Each row
+// becomes a constant (UserText::FileNotFound) and an entry of UserText::Rows.
+// "%s" is filled by FormatText; "\r" is a line break in a message box.
+// Control captions, settings file lines and file dialog texts live in
+// editor/MainLayout.cpp, common/SettingsTexts.cpp, editor/CategoryPanels.cpp.
+// No platform headers: the tests and release checks compile it too.
 
 #define SHUFFLO_USER_TEXTS(TEXT) \
     /* Input/output errors, by code (base/IoError.cpp); both programs */ \
@@ -27,7 +18,7 @@
     TEXT(IoErrorCode, "I/O ｴﾗｰ (%s)") \
     TEXT(MissingDll, "Windows の部品 %s を読み込めません") \
     \
-    /* A program folder the code page cannot carry (common/UncarriedNames.cpp); both programs */ \
+    /* A program folder name the code page cannot represent (common/UncarriedNames.cpp); both programs */ \
     TEXT(Reason, "理由：") \
     TEXT(ProgramFolderUnknown, "プログラムのフォルダの名前を、Windows から確かめられませんでした。") \
     TEXT(ProgramFolderUncarried, "プログラムのフォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があります。") \

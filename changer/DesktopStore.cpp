@@ -21,8 +21,7 @@ const char NoBootScreenSaver[] = "??";
 constexpr std::uint32_t ProfileBufferSize = 1024;
 constexpr std::uint32_t PathBufferSize = 260;
 
-// A key opened for all access where its rights allow, else for reading;
-// none when it cannot be opened at all.
+// Falls back to read access where the key's rights deny more.
 std::unique_ptr<RegistryKey> OpenKey(Registry& registry, const std::string& path) {
     OpenedKey opened = registry.OpenCurrentUserKey(path, RegAccess::AllAccess);
     if (!opened.Key) opened = registry.OpenCurrentUserKey(path, RegAccess::Read);
@@ -77,8 +76,7 @@ void DesktopStore::SetBootScreenSaver(const std::string& systemIni, const std::s
 }
 
 std::string DesktopStore::GetShortPath(const std::string& path) {
-    // A short form may be longer than the usual buffer: ask again with the
-    // size the system names, and never take a cut path.
+    // A short path may exceed MAX_PATH: retry with the size the call asks for.
     std::vector<char> buffer(PathBufferSize);
     for (int attempt = 0; attempt < 4; ++attempt) {
         std::uint32_t length =
@@ -91,8 +89,7 @@ std::string DesktopStore::GetShortPath(const std::string& path) {
 }
 
 std::string DesktopStore::GetLongPath(const std::string& path) {
-    // The lookups climb from the full path towards its root; each entry found
-    // gives its own spelling, the part where nothing is found stays as it is.
+    // Climb towards the root; the part that does not exist keeps its spelling.
     std::vector<std::string> names;
     std::string rest = path;
     for (;;) {

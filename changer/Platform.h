@@ -1,5 +1,5 @@
 #pragma once
-// The operating system as the changer reaches it: one reference per port.
+// The ports the changer uses.
 
 #include "platform/ErrorBox.h"
 #include "platform/FileSystem.h"

@@ -20,7 +20,7 @@ std::uint32_t RandomGenerator::Next() {
 }
 
 std::uint32_t RandomGenerator::Below(std::uint32_t bound) {
-    // Draws below the threshold would make the low values more likely: 2^32 mod bound of them.
+    // Rejecting the 2^32 mod bound lowest draws removes the bias towards low values.
     std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
     for (;;) {
         std::uint32_t draw = Next();

@@ -1,6 +1,5 @@
 #pragma once
-// A small pseudo-random generator (PCG32: 64-bit state, 32-bit output)
-// with unbiased draws from a range.
+// PCG32: 64-bit state, 32-bit output.
 
 #include <cstdint>
 
@@ -9,7 +8,7 @@ public:
     explicit RandomGenerator(std::uint64_t seed);
 
     std::uint32_t Next();
-    // Uniform in 0 to bound - 1 (bound at least 1), without modulo bias.
+    // Uniform in [0, bound), bound >= 1, without modulo bias.
     std::uint32_t Below(std::uint32_t bound);
 
 private:

@@ -1,5 +1,4 @@
 #pragma once
-// What the changer reads from the settings file.
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The errors of the desktop setting store.
+// Thrown by DesktopStore; the class name appears in the error box.
 
 #include "base/Exception.h"
 

@@ -1,5 +1,4 @@
-// Shufflo: at logon, a new start-up sound, exit sound, screen saver and
-// wallpaper, picked at random from the settings file beside the program.
+// Shufflo.exe: run at logon from the Startup folder.
 
 #include <windows.h>
 
@@ -12,10 +11,8 @@
 #include "platform/win32/Win32SystemInfo.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    // At logon nobody waits for it: a candidate on an empty CD or card drive
-    // is a missing file, not the system's "no disk" dialog.
+    // No "no disk" dialog at logon for a candidate on an empty removable drive.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    // A DLL of a system DLL's name in this folder or the current one never runs.
     SearchDllsInSystemFolder();
     Win32FileSystem files;
     Win32Registry registry;

@@ -1,6 +1,5 @@
 #pragma once
-// The candidates of each category by name, in the settings file's order:
-// what the reading yields, what the changer picks from, what the editor saves.
+// Candidate file names per category, in settings file order.
 
 #include <array>
 #include <string>

@@ -14,14 +14,13 @@ extern const std::string_view FolderHeader;
 // Lines 3, 9, 15 and 21: the header before each category's five slot lines.
 std::string_view SectionHeader(Category category);
 
-// The header a save writes on line number (1, 3, 9, 15 or 21); empty for
-// every other line.
+// Empty for lines other than 1, 3, 9, 15 and 21.
 std::string_view HeaderOfLine(int number);
 
-// A slot line that begins with these seven bytes is an empty slot.
+// A slot line beginning with these seven bytes is empty.
 extern const std::string_view NotUse;
 
-// Lines 27 to 33: the notes block for the person who opens the file.
+// Lines 27 to 33: notes for a person reading the file.
 extern const std::array<std::string_view, 7> Notes;
 
 }  // namespace SettingsText

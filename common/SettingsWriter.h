@@ -1,5 +1,5 @@
 #pragma once
-// Writes the settings file: all 33 lines, each ending in CR LF.
+// The settings file: 33 lines, each ending in CR LF.
 
 #include <string>
 #include <string_view>
@@ -8,9 +8,8 @@
 #include "base/ByteStreams.h"
 #include "common/CandidateLists.h"
 
-// The file's bytes. soundFolder comes without its final "\", which the
-// file always carries; each list gives at most its first five names, and
-// "Not use" fills the slots left over.
+// soundFolder without its final "\" (the file adds it). Up to five names
+// per list; "Not use" fills the remaining slots.
 std::string FormatSettings(std::string_view soundFolder, const CandidateLists& lists);
 
 void WriteSettings(ByteSink& file, std::string_view soundFolder, const CandidateLists& lists);

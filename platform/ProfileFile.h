@@ -1,5 +1,5 @@
 #pragma once
-// Port: the profile functions on an INI file (SYSTEM.INI).
+// Port: the private profile calls, for SYSTEM.INI.
 
 #include <cstdint>
 #include <string>
@@ -8,13 +8,11 @@ class ProfileFile {
 public:
     virtual ~ProfileFile() = default;
 
-    // GetPrivateProfileStringA: the bytes placed in buffer (at most size - 1,
-    // NUL-terminated); the default when the file, section or key is missing.
+    // GetPrivateProfileStringA: returns the length copied, at most size - 1.
     virtual std::uint32_t GetString(const std::string& section, const std::string& key,
                                     const std::string& fallback, char* buffer, std::uint32_t size,
                                     const std::string& file) = 0;
 
-    // WritePrivateProfileStringA: true on success.
     virtual bool WriteString(const std::string& section, const std::string& key, const std::string& value,
                              const std::string& file) = 0;
 };

@@ -1,16 +1,9 @@
-// Two pieces of the static C++ runtime, replaced to keep the programs small.
-//
-// libstdc++ reports a misuse of a standard container (a string longer than
-// it can hold, a position past its end) through std::__throw_length_error
-// and its kin, which build a std::logic_error; that class keeps its text in
-// the old copy-on-write string, so the one file holding these functions
-// links a second whole string implementation. Its default terminate handler
-// prints the demangled name of the exception's type, which links the
-// demangler. Together they weigh more than either program's own code.
-//
-// Defined here, the library's versions are never linked. Should a later
-// library need anything else from those files, the link fails with a
-// duplicate symbol rather than growing in silence.
+// Replaces two pieces of libstdc++ to keep the programs small: the
+// std::__throw_* helpers build std::logic_error, whose copy-on-write string
+// links a second string implementation, and the verbose terminate handler
+// links the demangler. Together they outweigh either program's own code.
+// If a later libstdc++ needs more from those objects, the link fails with a
+// duplicate symbol instead of growing silently.
 
 #include <bits/functexcept.h>
 
@@ -26,7 +19,7 @@
 
 namespace {
 
-// The library's position messages: "%s" and "%zu" are all they use.
+// libstdc++'s out-of-range messages use only "%s" and "%zu".
 std::string Formatted(const char* format, va_list values) {
     std::string text;
     for (const char* at = format; *at != '\0'; ++at) {
@@ -47,8 +40,6 @@ std::string Formatted(const char* format, va_list values) {
 
 namespace std {
 
-// A fault of the program itself: reported like any other failure, with the
-// library's own words.
 void __throw_logic_error(const char* text) { throw Exception(text); }
 void __throw_domain_error(const char* text) { throw Exception(text); }
 void __throw_invalid_argument(const char* text) { throw Exception(text); }
@@ -66,7 +57,7 @@ void __throw_range_error(const char* text) { throw Exception(text); }
 void __throw_overflow_error(const char* text) { throw Exception(text); }
 void __throw_underflow_error(const char* text) { throw Exception(text); }
 
-// These classes hold no string: they stay the standard's own.
+// These hold no string, so the standard classes cost nothing extra.
 void __throw_bad_exception() { throw bad_exception(); }
 void __throw_bad_alloc() { throw bad_alloc(); }
 void __throw_bad_array_new_length() { throw bad_array_new_length(); }
@@ -77,7 +68,7 @@ void __throw_bad_typeid() { throw bad_typeid(); }
 
 namespace __gnu_cxx {
 
-// A GUI program has nowhere to print; ending at once is all the default did.
+// A GUI program has no console to print the type name to.
 void __verbose_terminate_handler() { std::abort(); }
 
 }  // namespace __gnu_cxx

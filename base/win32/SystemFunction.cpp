@@ -1,8 +1,7 @@
-// Where the system DLLs come from. Windows looks for a DLL named without a
-// folder in the program's folder first, and (before XP SP2, or with
-// SafeDllSearchMode off) in the current one, unless it is one of its known
-// DLLs (WINMM.dll, COMCTL32.dll and others are not): a download folder's
-// stray winmm.dll beside the editor would run when a sound plays.
+// Loads system DLLs from the system folder only. A DLL loaded by bare name is
+// searched in the program's folder first (and in the current one before XP
+// SP2) unless it is a KnownDLL, which WINMM and COMCTL32 are not: a stray
+// winmm.dll in a download folder would otherwise run when a sound plays.
 // https://learn.microsoft.com/windows/win32/dlls/dynamic-link-library-search-order
 
 #include "base/win32/SystemFunction.h"
@@ -13,14 +12,11 @@
 
 namespace {
 
-// In every process from its first instruction on: found, never searched for.
+// Always loaded in every process, so never searched for.
 bool IsKernel32(const char* dll) { return lstrcmpiA(dll, "KERNEL32.dll") == 0; }
 
-// Whether the program's manifest sends dll to an assembly of its own
-// (COMCTL32 version 6 for the editor). That redirection is the first step of
-// the search, before any folder; a full path skips the search and with it
-// the redirection, and would load the system folder's version 5 beside it.
-// Windows before XP has neither manifests nor this function.
+// Whether the manifest redirects dll to a side-by-side assembly (the editor's
+// COMCTL32 version 6). A full path would bypass that and load version 5.
 bool RedirectedByManifest(const char* dll) {
     auto* find = system_function::FindActCtxSectionStringA.Get();
     if (!find) return false;
@@ -29,7 +25,6 @@ bool RedirectedByManifest(const char* dll) {
     return find(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, dll, &data) != FALSE;
 }
 
-// The system folder and the name, or empty when the folder is not known.
 std::string InSystemFolder(const char* dll) {
     char folder[MAX_PATH];
     UINT length = GetSystemDirectoryA(folder, MAX_PATH);
@@ -41,16 +36,10 @@ std::string InSystemFolder(const char* dll) {
 
 }  // namespace
 
-// Three forms, the first this Windows has:
-// - Windows 8 on, and Vista and 7 with KB2533623 (which adds AddDllDirectory,
-//   the documented sign that LoadLibraryEx takes the LOAD_LIBRARY_SEARCH_
-//   flags; without it they fail with ERROR_INVALID_PARAMETER): the system
-//   folder only, after the manifest's redirection, which this search keeps.
-//   https://learn.microsoft.com/windows/win32/api/libloaderapi/nf-libloaderapi-loadlibraryexa
-// - a DLL the manifest redirects (XP on): by its name, which the redirection
-//   resolves before any folder is searched;
-// - any other, and every DLL on 95, 98, Me, NT 4.0 and 2000, which have no
-//   side-by-side assemblies: by its full path in the system folder.
+// AddDllDirectory (Windows 8, or Vista/7 with KB2533623) is the documented
+// sign that LoadLibraryEx accepts LOAD_LIBRARY_SEARCH_SYSTEM32, which keeps the
+// manifest's redirection. Before that: a redirected DLL by name, any other by
+// full path (Windows before XP has no side-by-side assemblies).
 HMODULE LoadSystemDll(const char* dll) {
     if (IsKernel32(dll)) return GetModuleHandleA(dll);
     if (system_function::AddDllDirectory.Get()) return LoadLibraryExA(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -59,21 +48,10 @@ HMODULE LoadSystemDll(const char* dll) {
     return nullptr;
 }
 
-// What the system loads by name for the program (a sound driver, the theme
-// DLL, the file dialog's helpers) takes the same search:
-// - XP SP1 on: the current folder, which the open dialog moves to wherever
-//   the user browsed, leaves the search; children started from here (the
-//   picture's viewer) inherit that.
-//   https://learn.microsoft.com/windows/win32/api/winbase/nf-winbase-setdlldirectorya
-// - 7 with KB2533623, and 8 on: the system folder alone, program folder and
-//   PATH left out. Shell extensions and COM servers (the file dialog's, the
-//   shell link's) are loaded by the full path registered for them, as
-//   before; only what such a one loads by a bare name of its own is no
-//   longer looked for along PATH, so a carelessly installed extension may
-//   lose an icon in the file dialog, never one of our calls. Not on Vista,
-//   where the shell link object (the Startup shortcut) has been reported
-//   failing to be created after this call.
-//   https://learn.microsoft.com/windows/win32/api/libloaderapi/nf-libloaderapi-setdefaultdlldirectories
+// SetDllDirectory("") (XP SP1 on) drops the current folder, which the open
+// dialog changes; child processes inherit that. SetDefaultDllDirectories keeps
+// only the system folder; skipped on Vista, where creating the shell link
+// object has been reported to fail after it.
 void SearchDllsInSystemFolder() {
     if (auto* setDirectory = system_function::SetDllDirectoryA.Get()) setDirectory("");
     OSVERSIONINFOA version = {};

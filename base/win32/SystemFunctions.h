@@ -1,15 +1,9 @@
 #pragma once
-// Every system function the programs look up at run time instead of
-// importing it, for one of two reasons:
-// - not every Windows has it (a name marked "run-time:" in the import list):
-//   its caller does without it where the lookup finds none;
-// - its DLL costs the editor's start a load it may never need: the file
-//   dialogs, the shell, COM and sound are loaded on first use.
-// Each DLL comes from the system folder (LoadSystemDll, SystemFunction.cpp).
-// scripts/check-imports.sh reads the rows below and holds each name to
-// tests/imports/windows95-imports.txt, as it holds the import tables, and
-// fails on a lookup written anywhere else. A failed lookup takes the path a
-// failed call takes.
+// System functions looked up at run time instead of imported: either not
+// every Windows has them ("run-time:" in the import list), or their DLL would
+// slow the editor's start (file dialogs, shell, COM, sound load on first use).
+// scripts/check-imports.sh reads these rows, checks each name against
+// tests/imports/windows95-imports.txt, and fails on a lookup anywhere else.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -21,8 +15,7 @@
 
 #include "base/win32/SystemFunction.h"
 
-// One row per function: its DLL without ".dll", and its name, written once
-// for both the type and the name looked up, so that the two cannot differ.
+// DLL without ".dll", and the name, which gives both the type and the lookup.
 #define SHUFFLO_SYSTEM_FUNCTION(dll, name) inline SystemFunction<decltype(::name)> name{#dll ".dll", #name};
 
 namespace system_function {

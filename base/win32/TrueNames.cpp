@@ -29,8 +29,8 @@ std::wstring ToUtf16(std::string_view ansi) {
 
 namespace {
 
-// A character converts exactly when it comes back unchanged: the round
-// trip catches best-fit look-alikes whatever flags this Windows knows.
+// A round trip catches best-fit substitutes whichever WideCharToMultiByte
+// flags this Windows supports.
 bool RoundTrips(std::wstring_view wide, std::string* ansi) {
     *ansi = ToAnsi(wide);
     return ToUtf16(*ansi) == wide;
@@ -46,7 +46,8 @@ bool NamesAreUtf16() {
         auto* getWide = system_function::GetModuleFileNameW.Get();
         wchar_t path[MAX_PATH + 1];
         SetLastError(ERROR_SUCCESS);
-        // Any answer but the stub's counts, a failure too: that is a Windows of UTF-16 names that could not tell one.
+        // The 95 family's stub fails with ERROR_CALL_NOT_IMPLEMENTED; any other result,
+        // even another failure, means NT.
         answer = getWide && (getWide(nullptr, path, MAX_PATH + 1) != 0 || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED);
     }
     return answer != 0;
@@ -55,7 +56,7 @@ bool NamesAreUtf16() {
 AnsiName ToAnsiName(std::wstring_view wide) {
     AnsiName name;
     if (wide.empty()) return UnknownName("", 0);
-    // Every code page carries ASCII as it is: most names need no conversion.
+    // ASCII is the same in every code page; most names need no conversion.
     if (std::all_of(wide.begin(), wide.end(), [](wchar_t c) { return c < 0x80; })) {
         name.Text.assign(wide.begin(), wide.end());
         return name;

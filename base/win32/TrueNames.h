@@ -1,7 +1,6 @@
 #pragma once
-// True names on the Windows NT family, where the system holds names in
-// UTF-16 and the "A" calls hand out a look-alike when the ANSI code page
-// lacks a character.
+// Names as the system stores them (UTF-16) on the Windows NT family, where the
+// A calls give a best-fit substitute for a character the code page lacks.
 
 #include <windows.h>
 
@@ -10,19 +9,13 @@
 
 #include "base/AnsiName.h"
 
-// True on the Windows NT family, whose names are UTF-16; false on the
-// Windows 95 family, whose ANSI names are the true ones. Decided once, by
-// the system's answer to a "W" call (missing, or "not implemented", on the
-// Windows 95 family), not by the version it reports: a compatibility mode
-// for Windows 95 or 98 reports that family on the NT family too, whose
-// names stay UTF-16.
+// True on the NT family. Decided by whether a W call works, not by
+// GetVersionEx, which a Windows 95/98 compatibility mode would fool.
 bool NamesAreUtf16();
 
-// An ANSI text in UTF-16, for the "W" calls.
 std::wstring ToUtf16(std::string_view ansi);
 
-// The ANSI form of a UTF-16 name: exact when the code page carries every
-// character so that it converts back to the same name, else with "?" for
-// each character it lacks (never a look-alike). An empty name, which names
-// nothing, is Unknown.
+// Exact when the name converts back unchanged; otherwise "?" for each
+// character the code page cannot represent (never a best-fit substitute).
+// An empty name is Unknown.
 AnsiName ToAnsiName(std::wstring_view wide);

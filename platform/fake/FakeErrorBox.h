@@ -1,5 +1,5 @@
 #pragma once
-// Keeps the error boxes a run would have shown.
+// Records the boxes shown.
 
 #include <string>
 #include <vector>

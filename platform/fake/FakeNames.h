@@ -1,6 +1,6 @@
 #pragma once
-// How Windows compares the names of files, registry keys and INI entries:
-// Latin letters without regard to case, double-byte characters whole.
+// How Windows compares file, registry and INI names: ASCII letters case-
+// insensitively, a double-byte character's trail byte never upper-cased.
 
 #include <string>
 #include <string_view>

@@ -38,7 +38,6 @@ void FakeRegistry::DenyAllAccess(const std::string& path) {
     keys_[UpperAscii(path)].ReadOnly = true;
 }
 
-// A key as the hive handed it out: its path and the access it was opened for.
 class FakeRegistry::OpenKey : public RegistryKey {
 public:
     OpenKey(FakeRegistry& hive, std::string path, RegAccess access)

@@ -1,7 +1,6 @@
 #pragma once
-// An in-memory current-user hive that answers the four registry calls as
-// Windows does: names without regard to case, opening never creates,
-// writing needs a key opened for all access.
+// In-memory HKEY_CURRENT_USER: names case-insensitive, opening never creates,
+// writing needs KEY_ALL_ACCESS.
 
 #include <map>
 #include <optional>
@@ -16,7 +15,7 @@ public:
         std::string Data;  // the stored bytes, a NUL included where one was stored
     };
 
-    // Setting up and inspecting, as a test sees the hive. Both add the keys above path.
+    // For tests. AddKey and SetValue also add the parent keys.
     void AddKey(const std::string& path);
     void SetValue(const std::string& path, const std::string& name, std::uint32_t type, std::string data);
     void SetText(const std::string& path, const std::string& name, const std::string& text) {
@@ -25,12 +24,11 @@ public:
     bool HasKey(const std::string& path) const;
     std::optional<Value> GetValue(const std::string& path, const std::string& name) const;
 
-    // The key opens for reading only, as one whose rights allow no more.
+    // Opening for all access fails with ERROR_ACCESS_DENIED.
     void DenyAllAccess(const std::string& path);
-    // The next query that fetches data (not the one that learns the size) fails with code.
+    // The next query with a data buffer (not a size query) fails with code.
     void FailNextDataQuery(long code) { failNextDataQuery_ = code; }
 
-    // Keys opened and not yet closed.
     int OpenKeyCount() const { return openKeys_; }
 
     OpenedKey OpenCurrentUserKey(const std::string& path, RegAccess access) override;

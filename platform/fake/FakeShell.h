@@ -1,5 +1,5 @@
 #pragma once
-// Keeps what the editor played and started; a test sets what the calls answer.
+// Records the calls; a test sets the answers.
 
 #include <string>
 #include <vector>

@@ -6,13 +6,11 @@
 
 namespace {
 
-// The directory calls: the directory when it fits with its NUL.
 std::string FittingDirectory(const std::string& directory, std::uint32_t bufferSize) {
     return directory.size() < bufferSize ? directory : std::string();
 }
 
-// Small letters of code page 932 that have capitals, as double-byte ranges
-// with the distance down to their capitals.
+// Double-byte lower-case ranges of code page 932 and the offset to upper case.
 struct DoubleByteCase {
     unsigned char lead, first, last;
     int offset;

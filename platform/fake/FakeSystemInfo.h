@@ -1,5 +1,5 @@
 #pragma once
-// A system whose answers a test sets: directories, version, program path and clock.
+// Answers that a test sets.
 
 #include <optional>
 #include <string>
@@ -11,9 +11,9 @@ public:
     std::string WindowsDirectory = "C:\\WINDOWS";
     std::string SystemDirectory = "C:\\WINDOWS\\SYSTEM32";
     std::string ModuleFileName = "C:\\Shufflo\\Shufflo.exe";
-    // A true path the code page cannot carry: TrueProgramPath gives it as not exact.
+    // A path the code page cannot represent: TrueProgramPath gives it, not Exact.
     std::optional<std::string> UncarriedModuleFileName;
-    // The true path cannot be had: TrueProgramPath gives the ANSI one as Unknown, with this code.
+    // GetModuleFileNameW fails with this code: TrueProgramPath gives the ANSI path as Unknown.
     std::optional<int> TrueNameError;
     std::uint32_t PlatformId = PlatformWin32Nt;
     bool Wow64 = false;

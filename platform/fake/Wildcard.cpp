@@ -9,9 +9,7 @@ std::size_t CharWidth(std::string_view text, std::size_t at) {
     return IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
 }
 
-// Left to right, going back only to the last "*" seen, which then takes one
-// character more: time in proportion to the lengths multiplied, never more,
-// however many stars the pattern holds.
+// Backtracks only to the last "*": O(pattern * name) however many stars.
 bool Match(std::string_view pattern, std::string_view name) {
     constexpr std::size_t NoStar = std::string_view::npos;
     std::size_t p = 0, n = 0, afterStar = NoStar, starTook = 0;

@@ -1,6 +1,5 @@
 #pragma once
-// The file-name wildcards of FindFirstFileA: "*" any run of characters,
-// "?" one character; letters without regard to case, double-byte characters whole.
+// FindFirstFileA's "*" and "?"; case-insensitive, double-byte characters whole.
 
 #include <string_view>
 

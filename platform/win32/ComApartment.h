@@ -1,7 +1,6 @@
 #pragma once
-// COM on this thread for as long as the object lives: CoInitialize, and
-// CoUninitialize when that succeeded. OLE32 is loaded on the first use, so
-// a start that never needs COM never pays for it.
+// CoInitialize for the object's lifetime; CoUninitialize only if it succeeded.
+// OLE32 is loaded on first use, so a run without COM never loads it.
 
 #include <windows.h>
 #include <objbase.h>

@@ -1,5 +1,4 @@
 #pragma once
-// The error box port over MessageBoxA.
 
 #include "platform/ErrorBox.h"
 

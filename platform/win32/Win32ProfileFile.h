@@ -1,5 +1,4 @@
 #pragma once
-// The profile port over the Win32 "A" calls.
 
 #include "platform/ProfileFile.h"
 

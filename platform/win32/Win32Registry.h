@@ -1,5 +1,4 @@
 #pragma once
-// The registry port over the Win32 "A" calls.
 
 #include "platform/Registry.h"
 

@@ -1,5 +1,4 @@
 #pragma once
-// The shell and multimedia port over sndPlaySoundA and ShellExecuteA.
 
 #include "platform/Shell.h"
 

@@ -13,15 +13,12 @@
 
 namespace {
 
-// The ids of the shell link and its interfaces, as the system registers
-// them. Defined here rather than taken from mingw's uuid library, which
-// keeps every id of the SDK in one object file of 35 KB.
+// Defined here: mingw's libuuid keeps every SDK id in one 35 KB object file.
 constexpr GUID ClsidShellLink = {0x00021401, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 constexpr GUID IidUnknown = {0x00000000, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 constexpr GUID IidShellLinkA = {0x000214EE, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 constexpr GUID IidPersistFile = {0x0000010B, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
-// Releases an interface reference when it goes out of scope.
 template <typename Interface> struct Held {
     Interface* pointer = nullptr;
     ~Held() {
@@ -29,8 +26,7 @@ template <typename Interface> struct Held {
     }
 };
 
-// The link object's two interfaces; the file interface is released first,
-// and COM on this thread ends after both.
+// Member order: file is released first, link next, COM uninitialised last.
 class Win32ShellLink : public ShellLink {
 public:
     std::int32_t Save(const std::string& target, const std::string& workingDirectory,
@@ -74,7 +70,7 @@ std::optional<AnsiName> Win32ShellLinks::StartupFolder() {
     std::optional<AnsiName> folder;
     if (getPath(items, buffer)) folder = AnsiName{buffer};
     if (folder && NamesAreUtf16()) {
-        // The folder's true name, without which the ANSI one cannot be trusted.
+        // Without the UTF-16 name the ANSI one cannot be checked.
         auto* getWide = system_function::SHGetPathFromIDListW.Get();
         wchar_t wide[MAX_PATH + 1] = {};
         SetLastError(ERROR_SUCCESS);

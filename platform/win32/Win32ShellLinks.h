@@ -1,5 +1,4 @@
 #pragma once
-// The shortcut port over the shell's COM objects.
 
 #include "platform/ShellLinks.h"
 

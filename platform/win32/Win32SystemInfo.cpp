@@ -12,14 +12,12 @@ static_assert(sizeof(SystemTime) == sizeof(SYSTEMTIME), "the port's time is the 
 
 namespace {
 
-// A directory call into a buffer of that size; empty when it did not fit.
 std::string Directory(UINT(WINAPI* get)(LPSTR, UINT), std::uint32_t bufferSize) {
     std::vector<char> buffer(bufferSize + 1, '\0');
     UINT length = get(buffer.data(), bufferSize);
     return length > 0 && length < bufferSize ? std::string(buffer.data(), length) : std::string();
 }
 
-// The program's path as GetModuleFileNameA gives it, in room for the longest.
 std::string AnsiProgramPath() {
     std::vector<char> buffer(32768);
     return std::string(buffer.data(), ::GetModuleFileNameA(nullptr, buffer.data(), 32768));
@@ -45,12 +43,11 @@ std::uint32_t Win32SystemInfo::GetModuleFileNameA(char* buffer, std::uint32_t si
 
 AnsiName Win32SystemInfo::TrueProgramPath() {
     if (!NamesAreUtf16()) return {AnsiProgramPath()};
-    auto* getWide = system_function::GetModuleFileNameW.Get();  // there: it answered NamesAreUtf16
-    // Room for a path of MAX_PATH first, more only when it was cut.
+    auto* getWide = system_function::GetModuleFileNameW.Get();  // non-null: NamesAreUtf16 found it
     for (std::vector<wchar_t> buffer(MAX_PATH + 1);; buffer.resize(buffer.size() * 2)) {
         DWORD length = getWide(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0 || (length >= buffer.size() && buffer.size() >= 32768)) {
-            // No true path to compare with: the ANSI one cannot be trusted.
+            // Nothing to check the ANSI path against.
             int error = static_cast<int>(GetLastError());
             return UnknownName(AnsiProgramPath(), error);
         }

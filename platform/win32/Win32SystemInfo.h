@@ -1,5 +1,4 @@
 #pragma once
-// The system information port over the Win32 "A" calls.
 
 #include "platform/SystemInfo.h"
 
