@@ -7,10 +7,9 @@
 #include "base/UserTexts.h"
 #include "common/SettingsReader.h"
 #include "common/SystemText.h"
-#include "editor/Disp.h"
+#include "base/IoError.h"
+#include "base/NumberText.h"
 #include "editor/Main.h"
-#include "editor/SystemErrors.h"
-#include "ui/TApplication.h"
 
 namespace {
 
@@ -22,69 +21,92 @@ bool Selected(const TListBox& list, std::string* entry) {
     return true;
 }
 
+// Why playing a sound failed: sndPlaySoundA tells no more than that.
+std::string PlayFailureReason(const ShellResult& result) {
+    if (result.MissingDll) return MissingDllMessage(result.MissingDll);
+    return UserText::SoundNotPlayable;
+}
+
+// Why ShellExecuteA failed, from the value it gave (32 or less).
+std::string OpenFailureReason(const ShellResult& result) {
+    if (result.MissingDll) return MissingDllMessage(result.MissingDll);
+    switch (result.Code) {
+    case 0: case 8: return UserText::OutOfMemory;
+    case 2: case 3: case 5: return IoErrorMessage(result.Code);
+    case 11: return UserText::BadProgramFormat;
+    case 26: return UserText::FileInUse;
+    case 27: case 31: return UserText::NoProgramForFile;
+    case 28: case 29: case 30: return UserText::ProgramTalkFailed;
+    case 32: return UserText::DllNotFound;
+    }
+    return FormatText(UserText::ShellErrorCode, DecimalText(result.Code));
+}
+
 }  // namespace
 
-// The play and show buttons, and a double click on a list.
-void TfmMain::btPlayClick(TControl& sender) { PlayOrShow(PanelOf(sender)); }
-void TfmMain::btPlay3Click(TControl& sender) { PlayOrShow(PanelOf(sender)); }
-void TfmMain::btPlay4Click(TControl& sender) { PlayOrShow(PanelOf(sender)); }
+void TfmMain::btPlayClick(TControl& sender) {
+    PlayOrShow(sender.Tag == 1 ? Category::StartSound : Category::ExitSound);
+}
+void TfmMain::btPlay3Click(TControl&) { PlayOrShow(Category::ScreenSaver); }
+void TfmMain::btPlay4Click(TControl&) { PlayOrShow(Category::Wallpaper); }
 
-void TfmMain::PlayOrShow(const CategoryControls& category) {
+void TfmMain::PlayOrShow(Category category) {
     std::string entry;
-    if (!Selected(*category.List, &entry) || !CheckFile(category, entry)) return;
+    if (!Selected(View(category).List, &entry) || !CheckFile(category, entry)) return;
     const std::string path = FolderOnDisk(category) + "\\" + entry;
     // What the system could not do is said, naming the file as its list does.
     auto report = [&](const char* what, const std::string& reason) {
-        Application().Backend.MessageDlg(UserText::FileBelow + std::string(what) + "。\r【" + category.Folder->Caption() +
+        Application().Backend.MessageDlg(UserText::FileBelow + std::string(what) + "。\r【" + View(category).Folder.Caption() +
                                              "\\" + entry + "】\r" + reason,
                                          DialogKind::Error, DialogButtons::Ok);
     };
-    switch (category.Row->Play) {
-    case PanelAction::PlaySound: {
+    switch (category) {
+    case Category::StartSound:
+    case Category::ExitSound: {
         ShellResult played = platform_.Desktop.PlaySoundFile(path);
         if (!played.Done) report(UserText::CouldNotPlay, PlayFailureReason(played));
         break;
     }
     // The whole path goes to the shell, however long: a cut path would start another file.
-    case PanelAction::OpenFile: {
+    case Category::ScreenSaver: {
         ShellResult opened = platform_.Desktop.OpenFile(Handle(), path);
         if (!opened.Done) report(UserText::CouldNotOpen, OpenFailureReason(opened));
         break;
     }
-    case PanelAction::ShowPicture:
+    case Category::Wallpaper:
         fmDisp->Image1->LoadFromFile(path);
         fmDisp->ShowModal();
         break;
     }
 }
 
-void TfmMain::Remove(const CategoryControls& category) {
-    TListBox& list = *category.List;
+void TfmMain::Remove(Category category) {
+    TListBox& list = View(category).List;
     std::string entry;
     if (!Selected(list, &entry)) return;
     ModalResult answer = Application().Backend.MessageDlg("\"" + entry + "\"" + UserText::RemoveQuestion,
                                                           DialogKind::Warning, DialogButtons::OkCancel);
     if (answer != ModalResult::Ok) return;
     list.Delete(list.ItemIndex());
-    category.Add->SetEnabled(true);
+    View(category).Add.SetEnabled(true);
 }
 
-void TfmMain::btDel1Click(TControl& sender) { Remove(PanelOf(sender)); }
-void TfmMain::btDel2Click(TControl& sender) { Remove(PanelOf(sender)); }
-void TfmMain::btDel3Click(TControl& sender) { Remove(PanelOf(sender)); }
-void TfmMain::btDel4Click(TControl& sender) { Remove(PanelOf(sender)); }
+void TfmMain::btDel1Click(TControl&) { Remove(Category::StartSound); }
+void TfmMain::btDel2Click(TControl&) { Remove(Category::ExitSound); }
+void TfmMain::btDel3Click(TControl&) { Remove(Category::ScreenSaver); }
+void TfmMain::btDel4Click(TControl&) { Remove(Category::Wallpaper); }
 
-void TfmMain::Append(const CategoryControls& category, const std::string& name) {
-    TListBox& list = *category.List;
-    list.Add(name);
-    list.SetItemIndex(list.Count() - 1);
-    if (list.Count() == MaxEntries) category.Add->SetEnabled(false);
+void TfmMain::Append(Category category, const std::string& name) {
+    CategoryView view = View(category);
+    view.List.Add(name);
+    view.List.SetItemIndex(view.List.Count() - 1);
+    if (view.List.Count() == MaxEntries) view.Add.SetEnabled(false);
 }
 
 bool TfmMain::ChooseAddableFile(TOpenDialog& dialog, const std::string& folder) {
     dialog.InitialDir = folder;
     if (!dialog.Execute()) return false;
-    // A look-alike of the chosen name would add another file, or one that is not there.
+    // Its ANSI name, with best-fit substitutes, would name another file or none.
     if (!dialog.FileNameExact) {
         Application().Backend.MessageDlg(std::string(UserText::ChosenNameUncarried) + "\r【" + dialog.FileName + "】\r" +
                                              UserText::RenameAndChooseAgain,
@@ -101,31 +123,24 @@ bool TfmMain::ChooseAddableFile(TOpenDialog& dialog, const std::string& folder) 
     return true;
 }
 
+void TfmMain::btAdd1Click(TControl&) { AddSound(Category::StartSound); }
+void TfmMain::btAdd2Click(TControl&) { AddSound(Category::ExitSound); }
+void TfmMain::btAdd3Click(TControl&) { AddFromItsFolder(Category::ScreenSaver, *OpenDlg3); }
+void TfmMain::btAdd4Click(TControl&) { AddFromItsFolder(Category::Wallpaper, *OpenDlg4); }
+
 // A sound may come from any folder: it becomes the folder of both sound lists.
-void TfmMain::AddSound(const CategoryControls& category) {
-    TOpenDialog& dialog = *category.Dialog;
-    if (!ChooseAddableFile(dialog, category.Folder->Caption())) return;
-    const std::string& file = dialog.FileName;
+void TfmMain::AddSound(Category category) {
+    if (!ChooseAddableFile(*OpenDlg1, FilePath1->Caption())) return;
+    const std::string& file = OpenDlg1->FileName;
     Append(category, ExtractFileName(file));
     std::string folder = ExtractFilePath(file);
     if (!folder.empty()) folder.pop_back();  // its last "\" or ":", a single byte
-    category.Folder->SetCaption(folder);
-}
-
-void TfmMain::btAdd1Click(TControl& sender) { AddCandidate(PanelOf(sender)); }
-void TfmMain::btAdd2Click(TControl& sender) { AddCandidate(PanelOf(sender)); }
-void TfmMain::btAdd3Click(TControl& sender) { AddCandidate(PanelOf(sender)); }
-void TfmMain::btAdd4Click(TControl& sender) { AddCandidate(PanelOf(sender)); }
-
-void TfmMain::AddCandidate(const CategoryControls& category) {
-    if (AddsFromAnyFolder(category.Row->Folder)) AddSound(category);
-    else AddFromItsFolder(category);
+    FilePath1->SetCaption(folder);
 }
 
 // Screen savers and wallpapers live in a folder of the system's: another folder is refused.
-void TfmMain::AddFromItsFolder(const CategoryControls& category) {
-    TOpenDialog& dialog = *category.Dialog;
-    const std::string& labelFolder = category.Folder->Caption();
+void TfmMain::AddFromItsFolder(Category category, TOpenDialog& dialog) {
+    const std::string labelFolder = View(category).Folder.Caption();
     if (!ChooseAddableFile(dialog, labelFolder)) return;
     const std::string& file = dialog.FileName;
     std::size_t separator = LastDelimiter(file, "\\");

@@ -17,32 +17,28 @@ namespace {
 
 constexpr std::uint32_t DirectoryBufferSize = 255;
 
-// What the editor does with each line the reading rules yield; it keeps
-// what it was given, to compare with what the file holds.
+// Fills the window from the lines the reading rules yield, and keeps them
+// to compare with what the file holds.
 class WindowSink : public SettingsCollector {
 public:
-    using Check = std::function<bool(const TfmMain::CategoryControls& category, const std::string& name)>;
-    using Categories = std::array<TfmMain::CategoryControls, CategoryCount>;
-    WindowSink(TLabel& soundFolder, const Categories& categories, Check check)
-        : soundFolder_(soundFolder), categories_(categories), check_(std::move(check)) {}
+    using Check = std::function<bool(Category category, const std::string& name)>;
+    WindowSink(TfmMain& window, Check check) : window_(window), check_(std::move(check)) {}
 
     // Shown without one final "\"; a double-byte character ending in 5C stays whole.
     void FolderLine(std::string line) override {
         SettingsCollector::FolderLine(line);
         if (EndsWithSeparator(line)) line.pop_back();
-        soundFolder_.SetCaption(line);
+        window_.FilePath1->SetCaption(line);
     }
 
     void Candidate(Category category, std::string name) override {
         SettingsCollector::Candidate(category, name);
-        const TfmMain::CategoryControls& controls = categories_[IndexOf(category)];
-        controls.List->Add(name);
-        check_(controls, name);
+        window_.View(category).List.Add(name);
+        check_(category, name);
     }
 
 private:
-    TLabel& soundFolder_;
-    const Categories& categories_;
+    TfmMain& window_;
     Check check_;
 };
 
@@ -51,29 +47,19 @@ private:
 void TfmMain::FormShow(TControl&) {
     if (SettingsLoaded) return;
     // A directory too long for the buffer leaves an empty caption; the sound folder comes from the file.
-    for (const CategoryControls& category : Categories) {
-        switch (category.Row->Folder) {
-        case PanelFolder::Sounds: category.Folder->SetCaption(""); break;
-        case PanelFolder::SoundsAbove: break;
-        case PanelFolder::System: {
-            const std::string folder = platform_.System.GetSystemDirectoryA(DirectoryBufferSize);
-            category.Folder->SetCaption(folder);
-            if (!folder.empty())
-                screenSaverFolderOnDisk_ = ScreenSaverFolderOnDisk(
-                    platform_.System, folder, platform_.System.GetWindowsDirectoryA(DirectoryBufferSize));
-            break;
-        }
-        case PanelFolder::Windows:
-            category.Folder->SetCaption(platform_.System.GetWindowsDirectoryA(DirectoryBufferSize));
-            break;
-        }
-    }
+    FilePath1->SetCaption("");
+    const std::string systemFolder = platform_.System.GetSystemDirectoryA(DirectoryBufferSize);
+    FilePath3->SetCaption(systemFolder);
+    if (!systemFolder.empty())
+        screenSaverFolderOnDisk_ = ScreenSaverFolderOnDisk(platform_.System, systemFolder,
+                                                           platform_.System.GetWindowsDirectoryA(DirectoryBufferSize));
+    FilePath4->SetCaption(platform_.System.GetWindowsDirectoryA(DirectoryBufferSize));
     ProgramFolder = ExtractFilePath(ProgramPath(platform_.System));
     AnsiName truePath = platform_.System.TrueProgramPath();
     if (!truePath.Exact) {
-        // Its look-alike may hold another user's settings: nothing is read from it.
+        // The folder its ANSI name opens may hold another user's settings: nothing is read from it.
         untrustedProgramPath_ = truePath;
-        RefuseUncarriedProgramFolder();
+        RefuseUnrepresentableProgramFolder();
         SettingsLoaded = true;
         return;
     }
@@ -82,15 +68,15 @@ void TfmMain::FormShow(TControl&) {
 
 void TfmMain::LoadSettings() {
     // A show after a failed load starts again from empty lists.
-    for (const CategoryControls& category : Categories) category.List->Clear();
-    WindowSink sink(SoundFolder(), Categories,
-                    [this](const CategoryControls& category, const std::string& name) { return CheckFile(category, name); });
+    for (Category category : AllCategories) View(category).List.Clear();
+    WindowSink sink(*this, [this](Category category, const std::string& name) { return CheckFile(category, name); });
 
     // Also after a failure part way: the lists show what was read, each with its first item selected.
     auto settle = [&] {
-        for (const CategoryControls& category : Categories) {
-            category.Add->SetEnabled(category.List->Count() < MaxEntries);
-            category.List->SetItemIndex(0);
+        for (Category category : AllCategories) {
+            CategoryView view = View(category);
+            view.Add.SetEnabled(view.List.Count() < MaxEntries);
+            view.List.SetItemIndex(0);
         }
     };
     const std::string path = ProgramFolder + SettingsFileName;
@@ -121,16 +107,16 @@ void TfmMain::LoadSettings() {
                                          DialogKind::Error, DialogButtons::Ok);
 }
 
-bool TfmMain::CheckFile(const CategoryControls& category, const std::string& name) {
+bool TfmMain::CheckFile(Category category, const std::string& name) {
     // A name that leads out of its folder is no candidate, wherever it leads.
     if (IsBareFileName(name) && platform_.Files.FileExists(FolderOnDisk(category) + "\\" + name)) return true;
-    Application().Backend.MessageDlg(std::string(UserText::FileBelowNotFound) + "\r【" + category.Folder->Caption() + "\\" +
+    Application().Backend.MessageDlg(std::string(UserText::FileBelowNotFound) + "\r【" + View(category).Folder.Caption() + "\\" +
                                          name + "】",
                                      DialogKind::Error, DialogButtons::Ok);
     return false;
 }
 
-std::string TfmMain::FolderOnDisk(const CategoryControls& category) const {
-    if (category.Row->Folder == PanelFolder::System && !screenSaverFolderOnDisk_.empty()) return screenSaverFolderOnDisk_;
-    return category.Folder->Caption();
+std::string TfmMain::FolderOnDisk(Category category) const {
+    if (category == Category::ScreenSaver && !screenSaverFolderOnDisk_.empty()) return screenSaverFolderOnDisk_;
+    return View(category).Folder.Caption();
 }

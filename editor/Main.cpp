@@ -1,104 +1,87 @@
 #include "editor/Main.h"
 
-#include <iterator>
-#include <string_view>
-
-#include "base/Exception.h"
+#include "base/FileNames.h"
 #include "base/UserTexts.h"
 #include "base/Version.h"
 #include "common/UncarriedNames.h"
 #include "editor/MainLayout.h"
-#include "ui/TApplication.h"
+#include "editor/StartupLink.h"
 
 FontSpec MainFont() { return {"ＭＳ Ｐゴシック", 15}; }
 
-namespace {
-
-using Handler = void (TfmMain::*)(TControl&);
-
-// The design's play handlers, by PanelAction.
-constexpr Handler PlayClicks[] = {&TfmMain::btPlayClick, &TfmMain::btPlay3Click, &TfmMain::btPlay4Click};
-// The design's add and remove handlers, by category.
-constexpr Handler AddClicks[] = {&TfmMain::btAdd1Click, &TfmMain::btAdd2Click, &TfmMain::btAdd3Click,
-                                 &TfmMain::btAdd4Click};
-constexpr Handler DelClicks[] = {&TfmMain::btDel1Click, &TfmMain::btDel2Click, &TfmMain::btDel3Click,
-                                 &TfmMain::btDel4Click};
-static_assert(std::size(AddClicks) == CategoryCount && std::size(DelClicks) == CategoryCount);
-
-int IdOf(std::string_view name) {
-    for (const ControlLayout& row : MainLayout)
-        if (row.Name == name) return row.Id;
-    throw Exception("no control " + std::string(name) + " on fmMain");
-}
-
-}  // namespace
-
 TfmMain::TfmMain(EditorPlatform& platform)
-    : TForm("fmMain", UserText::MainWindowTitle + std::string(SHUFFLO_VERSION_TEXT), 542, 363, MainFont()), platform_(platform) {
+    : TForm("fmMain", UserText::MainWindowTitle + std::string(SHUFFLO_VERSION_TEXT), 542, 363, MainFont()),
+      OpenDlg1(std::make_unique<TOpenDialog>("OpenDlg1", "追加するWAVEﾌｧｲﾙを選択", "WAVEﾌｧｲﾙ(*.wav)", "*.wav", "wav")),
+      OpenDlg3(std::make_unique<TOpenDialog>("OpenDlg3", "追加するｽｸﾘｰﾝｾｰﾊﾞｰを選択", "ｽｸﾘｰﾝｾｰﾊﾞｰ(*.scr)", "*.scr", "scr")),
+      OpenDlg4(std::make_unique<TOpenDialog>("OpenDlg4", "追加する壁紙を選択", "ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp)", "*.bmp", "bmp", true)),
+      platform_(platform) {
     for (const ControlLayout& row : MainLayout) Add(row);
-    BitBtn1 = Get<TBitBtn>(main_id::BitBtn1);
-    BitBtn2 = Get<TBitBtn>(main_id::BitBtn2);
-    btShortCut = Get<TButton>(IdOf("btShortCut"));
-    btUnInstall = Get<TButton>(IdOf("btUnInstall"));
+    namespace id = main_id;
+    GroupBox1 = Get<TGroupBox>(id::GroupBox1); GroupBox2 = Get<TGroupBox>(id::GroupBox2);
+    GroupBox3 = Get<TGroupBox>(id::GroupBox3); GroupBox5 = Get<TGroupBox>(id::GroupBox5);
+    lbFilePath1 = Get<TLabel>(id::lbFilePath1); lbFilePath2 = Get<TLabel>(id::lbFilePath2);
+    lbFilePath3 = Get<TLabel>(id::lbFilePath3); lbFilePath4 = Get<TLabel>(id::lbFilePath4);
+    FilePath1 = Get<TLabel>(id::FilePath1); FilePath3 = Get<TLabel>(id::FilePath3); FilePath4 = Get<TLabel>(id::FilePath4);
+    BitBtn1 = Get<TBitBtn>(id::BitBtn1); BitBtn2 = Get<TBitBtn>(id::BitBtn2);
+    btShortCut = Get<TButton>(id::btShortCut); btUnInstall = Get<TButton>(id::btUnInstall);
+    ListBox1 = Get<TListBox>(id::ListBox1); ListBox2 = Get<TListBox>(id::ListBox2);
+    ListBox3 = Get<TListBox>(id::ListBox3); ListBox4 = Get<TListBox>(id::ListBox4);
+    btPlay1 = Get<TButton>(id::btPlay1); btAdd1 = Get<TButton>(id::btAdd1); btDel1 = Get<TButton>(id::btDel1);
+    btPlay2 = Get<TButton>(id::btPlay2); btAdd2 = Get<TButton>(id::btAdd2); btDel2 = Get<TButton>(id::btDel2);
+    btPlay3 = Get<TButton>(id::btPlay3); btAdd3 = Get<TButton>(id::btAdd3); btDel3 = Get<TButton>(id::btDel3);
+    btPlay4 = Get<TButton>(id::btPlay4); btAdd4 = Get<TButton>(id::btAdd4); btDel4 = Get<TButton>(id::btDel4);
 
-    auto wire = [this](TControl::Event& event, Handler handler) {
-        event = [this, handler](TControl& sender) { (this->*handler)(sender); };
-    };
-    for (std::size_t at = 0; at < CategoryPanels.size(); ++at) {
-        const CategoryPanel& row = CategoryPanels[at];
-        const PanelIds& ids = MainWindow.Panels[at];
-        CategoryControls& panel = Categories[IndexOf(row.Of)];
-        panel = {&row,
-                 Get<TGroupBox>(ids.Group),
-                 Get<TListBox>(ids.List),
-                 Get<TButton>(ids.Play),
-                 Get<TButton>(ids.Add),
-                 Get<TButton>(ids.Del),
-                 Get<TLabel>(ids.FolderCaption),
-                 ids.Folder ? Get<TLabel>(ids.Folder) : nullptr,
-                 nullptr};
-        wire(panel.List->OnDblClick, PlayClicks[static_cast<int>(row.Play)]);
-        wire(panel.Play->OnClick, PlayClicks[static_cast<int>(row.Play)]);
-        wire(panel.Add->OnClick, AddClicks[IndexOf(row.Of)]);
-        wire(panel.Del->OnClick, DelClicks[IndexOf(row.Of)]);
-    }
-    // A panel without a folder label, and its dialog, are the ones of the panel whose folder it shares.
-    for (CategoryControls& panel : Categories) {
-        if (!panel.Folder) panel.Folder = &SoundFolder();
-        for (const CategoryControls& other : Categories)
-            if (other.Row->Dialog == panel.Row->Dialog && other.Dialog) panel.Dialog = other.Dialog;
-        if (panel.Dialog) continue;
-        const FileDialogSpec& dialog = *panel.Row->Dialog;
-        dialogs_.push_back(std::make_unique<TOpenDialog>(dialog.Name, dialog.Title, dialog.FilterText, dialog.FilterPattern,
-                                                         dialog.DefaultExtension, dialog.PicturePreview));
-        panel.Dialog = dialogs_.back().get();
-    }
-
-    wire(OnShow, &TfmMain::FormShow);
-    wire(BitBtn1->OnClick, &TfmMain::btSaveClick);
-    wire(BitBtn2->OnClick, &TfmMain::btQuitClick);
-    wire(btShortCut->OnClick, &TfmMain::btShortCutClick);
-    wire(btUnInstall->OnClick, &TfmMain::btUnInstallClick);
+    OnShow = Handler(&TfmMain::FormShow);
+    BitBtn1->OnClick = Handler(&TfmMain::btSaveClick);
+    BitBtn2->OnClick = Handler(&TfmMain::btQuitClick);
+    btShortCut->OnClick = Handler(&TfmMain::btShortCutClick);
+    btUnInstall->OnClick = Handler(&TfmMain::btUnInstallClick);
+    ListBox1->OnDblClick = btPlay1->OnClick = Handler(&TfmMain::btPlayClick);
+    ListBox2->OnDblClick = btPlay2->OnClick = Handler(&TfmMain::btPlayClick);
+    ListBox3->OnDblClick = btPlay3->OnClick = Handler(&TfmMain::btPlay3Click);
+    ListBox4->OnDblClick = btPlay4->OnClick = Handler(&TfmMain::btPlay4Click);
+    btAdd1->OnClick = Handler(&TfmMain::btAdd1Click); btDel1->OnClick = Handler(&TfmMain::btDel1Click);
+    btAdd2->OnClick = Handler(&TfmMain::btAdd2Click); btDel2->OnClick = Handler(&TfmMain::btDel2Click);
+    btAdd3->OnClick = Handler(&TfmMain::btAdd3Click); btDel3->OnClick = Handler(&TfmMain::btDel3Click);
+    btAdd4->OnClick = Handler(&TfmMain::btAdd4Click); btDel4->OnClick = Handler(&TfmMain::btDel4Click);
 }
 
-const TfmMain::CategoryControls& TfmMain::PanelOf(const TControl& sender) const {
-    for (const CategoryControls& panel : Categories)
-        if (&sender == panel.List || &sender == panel.Play || &sender == panel.Add || &sender == panel.Del)
-            return panel;
-    throw Exception("no panel holds " + sender.Name);
-}
-
-TLabel& TfmMain::SoundFolder() const {
-    for (const CategoryControls& panel : Categories)
-        if (panel.Row->Folder == PanelFolder::Sounds) return *panel.Folder;
-    throw Exception("no panel shows the sound folder");
+TfmMain::CategoryView TfmMain::View(Category category) const {
+    switch (category) {
+    case Category::StartSound: return {*ListBox1, *btAdd1, *FilePath1};
+    case Category::ExitSound: return {*ListBox2, *btAdd2, *FilePath1};
+    case Category::ScreenSaver: return {*ListBox3, *btAdd3, *FilePath3};
+    case Category::Wallpaper: break;
+    }
+    return {*ListBox4, *btAdd4, *FilePath4};
 }
 
 void TfmMain::btQuitClick(TControl&) { Close(); }
 
-bool TfmMain::RefuseUncarriedProgramFolder() {
+bool TfmMain::RefuseUnrepresentableProgramFolder() {
     if (!untrustedProgramPath_) return false;
     Application().Backend.MessageDlg(UntrustedProgramFolderText(*untrustedProgramPath_), DialogKind::Error,
                                      DialogButtons::Ok);
     return true;
+}
+
+void TfmMain::btShortCutClick(TControl&) {
+    // The shortcut would start whatever file the ANSI name opens.
+    if (RefuseUnrepresentableProgramFolder()) return;
+    CreateStartupLink(platform_.Links, platform_.Files, platform_.System, ProgramFolder + ChangerFileName);
+    Application().Backend.MessageDlg(UserText::StartupRegistered, DialogKind::Information, DialogButtons::Ok);
+}
+
+void TfmMain::btUnInstallClick(TControl&) {
+    DeleteStartupLink(platform_.Links, platform_.Files);
+    Application().Backend.MessageDlg(UserText::StartupRemoved, DialogKind::Information, DialogButtons::Ok);
+}
+
+EditorWindows RunEditor(TApplication& application, EditorPlatform& platform) {
+    application.Title = UserText::ApplicationTitle;
+    EditorWindows windows;
+    windows.Main = std::make_unique<TfmMain>(platform);
+    windows.Disp = std::make_unique<TfmDisp>();
+    application.Run();
+    return windows;
 }

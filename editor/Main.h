@@ -2,59 +2,46 @@
 // Unit main: the editor's main window. Its controls are the editing state:
 // four lists of candidates, the folder labels, and the add buttons' state.
 
-#include <array>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "base/AnsiName.h"
 #include "base/Category.h"
-#include "editor/CategoryPanels.h"
-#include "editor/EditorPlatform.h"
+#include "editor/Disp.h"
 #include "editor/LoadedSettings.h"
+#include "platform/FileSystem.h"
+#include "platform/Shell.h"
+#include "platform/ShellLinks.h"
+#include "platform/SystemInfo.h"
 #include "ui/StdCtrls.h"
+#include "ui/TApplication.h"
 #include "ui/TForm.h"
-#include "ui/TOpenDialog.h"
+
+// The operating system as the editor reaches it beyond its windows.
+struct EditorPlatform {
+    FileSystem& Files;
+    SystemInfo& System;
+    Shell& Desktop;
+    ShellLinks& Links;
+};
 
 class TfmMain : public TForm {
 public:
     explicit TfmMain(EditorPlatform& platform);
 
-    // The controls of one category's panel, as the handlers walk them.
-    struct CategoryControls {
-        const CategoryPanel* Row;  // what its buttons do
-        TGroupBox* Group;
-        TListBox* List;
-        TButton *Play, *Add, *Del;
-        TLabel* FolderCaption;
-        TLabel* Folder;       // where its files are: its own folder label, or the one it shares
-        TOpenDialog* Dialog;  // shared with the panel it shares its folder with
-    };
-    std::array<CategoryControls, CategoryCount> Categories;  // by IndexOf(Category)
-
-    // The controls by their design names, as the tests reach them; Categories
-    // holds the start sounds, exit sounds, screen savers, wallpapers in that order.
+    TGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox5;
+    TLabel *lbFilePath1, *lbFilePath2, *lbFilePath3, *lbFilePath4, *FilePath1, *FilePath3, *FilePath4;
     TBitBtn *BitBtn1, *BitBtn2;
     TButton *btShortCut, *btUnInstall;
-    TGroupBox *&GroupBox1 = Categories[0].Group, *&GroupBox5 = Categories[1].Group, *&GroupBox2 = Categories[2].Group,
-              *&GroupBox3 = Categories[3].Group;
-    TListBox *&ListBox1 = Categories[0].List, *&ListBox2 = Categories[1].List, *&ListBox3 = Categories[2].List,
-             *&ListBox4 = Categories[3].List;
-    TButton *&btPlay1 = Categories[0].Play, *&btPlay2 = Categories[1].Play, *&btPlay3 = Categories[2].Play,
-            *&btPlay4 = Categories[3].Play;
-    TButton *&btAdd1 = Categories[0].Add, *&btAdd2 = Categories[1].Add, *&btAdd3 = Categories[2].Add,
-            *&btAdd4 = Categories[3].Add;
-    TButton *&btDel1 = Categories[0].Del, *&btDel2 = Categories[1].Del, *&btDel3 = Categories[2].Del,
-            *&btDel4 = Categories[3].Del;
-    TLabel *&lbFilePath1 = Categories[0].FolderCaption, *&lbFilePath2 = Categories[1].FolderCaption,
-           *&lbFilePath3 = Categories[2].FolderCaption, *&lbFilePath4 = Categories[3].FolderCaption;
-    TLabel *&FilePath1 = Categories[0].Folder, *&FilePath3 = Categories[2].Folder, *&FilePath4 = Categories[3].Folder;
-    TOpenDialog *&OpenDlg1 = Categories[0].Dialog, *&OpenDlg3 = Categories[2].Dialog, *&OpenDlg4 = Categories[3].Dialog;
+    TListBox *ListBox1, *ListBox2, *ListBox3, *ListBox4;
+    TButton *btPlay1, *btAdd1, *btDel1, *btPlay2, *btAdd2, *btDel2, *btPlay3, *btAdd3, *btDel3, *btPlay4, *btAdd4,
+        *btDel4;
+    std::unique_ptr<TOpenDialog> OpenDlg1, OpenDlg3, OpenDlg4;
 
-    // The design's handlers. Each panel's buttons reach one of them; the
-    // handler finds its panel from the sender and does what the panel's row says.
     void FormShow(TControl& sender);
     void btQuitClick(TControl& sender);
-    void btPlayClick(TControl& sender);  // both sound lists
+    void btPlayClick(TControl& sender);  // both sound lists, told apart by the sender's tag
     void btPlay3Click(TControl& sender);
     void btPlay4Click(TControl& sender);
     void btDel1Click(TControl& sender);
@@ -73,43 +60,53 @@ public:
     std::string ProgramFolder;
     bool SettingsLoaded = false;
 
+    // The controls of a category's group box; both sound lists show FilePath1.
+    struct CategoryView {
+        TListBox& List;
+        TButton& Add;
+        TLabel& Folder;
+    };
+    CategoryView View(Category category) const;
+
 private:
-    // True when name exists in the panel's folder (its folder label's folder,
-    // looked for where FolderOnDisk says); else shows the not-found box,
-    // naming the label's folder + "\" + name, and gives false.
-    bool CheckFile(const CategoryControls& category, const std::string& name);
-    // Where the panel's files are on the disk as this program reaches them:
-    // its folder label's folder, or for screen savers where the system runs them.
-    std::string FolderOnDisk(const CategoryControls& category) const;
+    // True when name is a file in the category's folder; else shows the
+    // not-found box, naming the folder label's text + "\" + name.
+    bool CheckFile(Category category, const std::string& name);
+    // The category's folder as this program reaches it: its folder label's
+    // text, or for screen savers the folder the system runs them from.
+    std::string FolderOnDisk(Category category) const;
     void LoadSettings();
-    // Says that the program's folder is a name the code page cannot carry,
-    // or one whose true name the system cannot give, when it is; true then,
-    // and the caller does nothing with the folder.
-    bool RefuseUncarriedProgramFolder();
-    // Runs the dialog from folder; false when the user cancelled, or chose a
-    // file whose name the code page cannot carry or the settings file would
-    // read as an unused slot, which is then said.
+    // Says so when the program's folder has a name the code page cannot
+    // represent (then nothing may be read from or written to it): true then.
+    bool RefuseUnrepresentableProgramFolder();
+    // Runs the dialog from folder; false when the user cancelled or chose a
+    // file that cannot be a candidate, which is then said.
     bool ChooseAddableFile(TOpenDialog& dialog, const std::string& folder);
-    // The panel whose list or button sender is; throws when none is.
-    const CategoryControls& PanelOf(const TControl& sender) const;
-    // The label of the settings file's sound folder.
-    TLabel& SoundFolder() const;
-    void PlayOrShow(const CategoryControls& category);
-    void Remove(const CategoryControls& category);
-    void AddCandidate(const CategoryControls& category);
-    void AddSound(const CategoryControls& category);
-    void AddFromItsFolder(const CategoryControls& category);
-    void Append(const CategoryControls& category, const std::string& name);
+    void PlayOrShow(Category category);
+    void Remove(Category category);
+    void AddSound(Category category);
+    void AddFromItsFolder(Category category, TOpenDialog& dialog);
+    void Append(Category category, const std::string& name);
 
     EditorPlatform& platform_;
-    std::vector<std::unique_ptr<TOpenDialog>> dialogs_;
     LoadedSettings loaded_;
     // Where the system runs screen savers from, as this program reaches it; set at the first show.
     std::string screenSaverFolderOnDisk_;
-    // The program's path as the system holds it, when the ANSI one cannot be
-    // trusted; nullopt while the folder is carried exactly.
+    // The program's path as the system stores it, when its ANSI form cannot
+    // be trusted; nullopt while the code page represents it exactly.
     std::optional<AnsiName> untrustedProgramPath_;
 };
 
 // The window's font: "ＭＳ Ｐゴシック", 15 pixels.
 FontSpec MainFont();
+
+// The windows the start made.
+struct EditorWindows {
+    std::unique_ptr<TfmMain> Main;  // fmMain
+    std::unique_ptr<TfmDisp> Disp;  // fmDisp
+};
+
+// Titles the application, makes the main window and then the hidden preview
+// window, and runs the message loop until the main window is closed (on
+// the headless backend it returns at once, and the test plays the user).
+EditorWindows RunEditor(TApplication& application, EditorPlatform& platform);

@@ -10,7 +10,7 @@
 #include "ui/TApplication.h"
 
 void TfmMain::btSaveClick(TControl&) {
-    if (RefuseUncarriedProgramFolder()) return;
+    if (RefuseUnrepresentableProgramFolder()) return;
     // Saving would replace settings the user has not seen with the lists the
     // window shows: the file stays as it is, and the window stays open.
     const std::string path = ProgramFolder + SettingsFileName;
@@ -20,12 +20,12 @@ void TfmMain::btSaveClick(TControl&) {
         return;
     }
     CandidateLists names;
-    for (int category = 0; category < CategoryCount; ++category) {
-        const CategoryControls& controls = Categories[category];
-        for (int item = 0; item < controls.List->Count() && item < MaxEntries; ++item) {
-            std::string name = controls.List->Item(item);
-            if (!CheckFile(controls, name)) return;  // one box, at the first missing file
-            names[category].push_back(name);
+    for (Category category : AllCategories) {
+        const TListBox& list = View(category).List;
+        for (int item = 0; item < list.Count() && item < MaxEntries; ++item) {
+            std::string name = list.Item(item);
+            if (!CheckFile(category, name)) return;  // one box, at the first missing file
+            names[IndexOf(category)].push_back(name);
         }
     }
     // Another program wrote, made or deleted the file since the load: its
@@ -35,6 +35,6 @@ void TfmMain::btSaveClick(TControl&) {
                                              UserText::SaveOverChange,
                                          DialogKind::Warning, DialogButtons::OkCancel) != ModalResult::Ok)
         return;
-    SaveSettingsFile(platform_.Files, path, SoundFolder().Caption(), names);
+    SaveSettingsFile(platform_.Files, path, FilePath1->Caption(), names);
     Close();
 }

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "base/win32/SystemFunction.h"
-#include "editor/Program.h"
+#include "editor/Main.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32ShellLinks.h"

@@ -11,3 +11,11 @@ TListBox::TListBox(TForm* owner, TControl* parent, const ControlLayout& row) : T
     list_ = peer.get();
     SetPeer(std::move(peer));
 }
+
+TImage::TImage(TForm* owner, TControl* parent, const ControlLayout& row) : TControl(owner, parent, row) {
+    auto peer = Application().Backend.CreateImage(*this);
+    image_ = peer.get();
+    SetPeer(std::move(peer));
+}
+
+bool TOpenDialog::Execute() { return Application().Backend.ExecuteOpenDialog(*this); }

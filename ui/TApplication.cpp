@@ -1,6 +1,5 @@
 #include "ui/TApplication.h"
 
-#include "base/Exception.h"
 #include "ui/TForm.h"
 
 namespace {
@@ -12,14 +11,21 @@ TApplication::~TApplication() { current = nullptr; }
 
 TApplication& Application() { return *current; }
 
-void TApplication::HandleEvent(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        Backend.ShowException(Title, ExceptionBoxText(error.what()));
-    }
-}
-
 void TApplication::Run() {
     if (MainForm) Backend.Run(*MainForm);
+}
+
+const char* DialogCaption(DialogKind kind) {
+    switch (kind) {
+    case DialogKind::Warning: return UserText::WarningCaption;
+    case DialogKind::Error: return UserText::ErrorCaption;
+    case DialogKind::Information: return UserText::InformationCaption;
+    }
+    return "";
+}
+
+std::string ExceptionBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+        return message + ".";
+    return message;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The application object: its title, its backend, the exception box, and
-// the message loop that runs while the main form is open.
+// The application object: its title (the taskbar button's and the
+// exception box's caption), its backend, and the message loop that runs
+// while the main form is open.
 
-#include <functional>
 #include <string>
 
 #include "ui/Backend.h"
@@ -18,11 +18,8 @@ public:
     UiBackend& Backend;
     TForm* MainForm = nullptr;  // the first form created
 
-    // Runs an event handler; an exception that leaves it ends the action and
-    // is reported in the exception box.
-    void HandleEvent(const std::function<void()>& handler);
     void Run();
 };
 
-// The one application of the program, as the components reach it.
+// The one application of the program.
 TApplication& Application();

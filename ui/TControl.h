@@ -1,38 +1,43 @@
 #pragma once
-// The base of every component: design bounds at 96 dpi relative to its
-// parent, tab order, tag, caption and enabled state kept by its peer, and
-// the click events the user raises.
+// The base of every component: its place at 96 dpi relative to its parent,
+// tab order, tag, caption and enabled state (kept by its peer), and the
+// handlers of the events the user raises.
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "ui/Peers.h"
+#include "ui/Backend.h"
 
+class TControl;
 class TForm;
-
 
 enum class ControlKind { Form, GroupBox, Label, Button, BitBtnOk, BitBtnCancel, ListBox, Image };
 
-// A control as a row of its form's layout table gives it.
+// One row of a form's table of controls.
 struct ControlLayout {
     ControlKind Kind;
     const char* Name;
-    int Id;               // its id in the real window, unique in its form
+    int Id;               // the child window's id, unique in its form
     int Parent;           // the id of the group box it sits in; 0 for the form itself
     Bounds Place;         // at 96 dpi, relative to its parent; Width 0 for a label: as wide as its text
     const char* Caption;  // "" for a list box or an image
     int Tag;
 };
 
-// Labels and pictures take no focus; every other control has its place in
-// the tab order.
+// Labels and pictures take no focus.
 constexpr bool InTabOrder(ControlKind kind) { return kind != ControlKind::Label && kind != ControlKind::Image; }
+
+// An event handler: a method of the form that owns the control, given the
+// control that raised the event.
+using TNotifyEvent = void (TForm::*)(TControl& sender);
+
+// A handler written in a form's own class, as a control's event.
+template <typename Form> constexpr TNotifyEvent Handler(void (Form::*method)(TControl&)) {
+    return static_cast<TNotifyEvent>(method);
+}
 
 class TControl {
 public:
-    using Event = std::function<void(TControl& sender)>;
-
     TControl(TForm* owner, TControl* parent, const ControlLayout& row);
     virtual ~TControl();
     TControl(const TControl&) = delete;
@@ -43,25 +48,27 @@ public:
     bool Enabled() const { return peer_->Enabled(); }
     void SetEnabled(bool enabled) { peer_->SetEnabled(enabled); }
 
-    // What the user does; the handler runs under the application's exception box.
-    void Click();
-    void DblClick();
+    // What the user does: runs the handler of an enabled control.
+    void Click() { if (Enabled()) Fire(OnClick); }
+    void DblClick() { if (Enabled()) Fire(OnDblClick); }
+    // Runs handler on the owner form; an exception that leaves it ends the
+    // action and is shown in the exception box.
+    void Fire(TNotifyEvent handler);
 
     TForm* Owner;
     TControl* Parent;
     const ControlKind Kind;
     const std::string Name;
     const int Id;
-    const Bounds Design;  // Width 0 for a label: as wide as its text
+    const Bounds Design;
     int Tag;
-    // Among its siblings, counted in the order the form creates them, which
-    // is the tab order of the real window; -1 when not in the tab order.
+    // Among its siblings, in the order the form makes them (the real
+    // window's tab order); -1 when not in the tab order.
     int TabOrder = -1;
-    Event OnClick, OnDblClick;
+    TNotifyEvent OnClick = nullptr, OnDblClick = nullptr;
 
 protected:
     void SetPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
-    ControlPeer& Peer() const { return *peer_; }
 
 private:
     std::unique_ptr<ControlPeer> peer_;

@@ -3,7 +3,20 @@
 #include "base/Exception.h"
 #include "ui/StdCtrls.h"
 #include "ui/TApplication.h"
-#include "ui/TImage.h"
+
+TControl::TControl(TForm* owner, TControl* parent, const ControlLayout& row)
+    : Owner(owner), Parent(parent), Kind(row.Kind), Name(row.Name), Id(row.Id), Design(row.Place), Tag(row.Tag) {}
+
+TControl::~TControl() = default;
+
+void TControl::Fire(TNotifyEvent handler) {
+    if (!handler) return;
+    try {
+        (Owner->*handler)(*this);
+    } catch (const std::exception& error) {
+        Application().Backend.ShowException(Application().Title, ExceptionBoxText(error.what()));
+    }
+}
 
 TForm::TForm(std::string name, std::string caption, int clientWidth, int clientHeight, FontSpec font)
     : TControl(this, nullptr, ControlLayout{ControlKind::Form, name.c_str(), 0, 0, {0, 0, clientWidth, clientHeight}, "", 0}),
@@ -54,11 +67,11 @@ TControl& TForm::Control(int id) const {
 }
 
 void TForm::Show() {
-    if (OnShow) Application().HandleEvent([this] { OnShow(*this); });
+    Fire(OnShow);
     formPeer_->Show(outer_ ? &*outer_ : nullptr);
 }
 
 void TForm::ShowModal() {
-    if (OnShow) Application().HandleEvent([this] { OnShow(*this); });
+    Fire(OnShow);
     formPeer_->ShowModal(outer_ ? &*outer_ : nullptr);
 }

@@ -29,10 +29,9 @@ public:
     // meant for the show event. Without it a show sizes and centres the window by its client area.
     void SetOuterBounds(Bounds outer) { outer_ = outer; }
 
-    // Creates a control of the form from its row, the component its kind
-    // names, inside the control of the row's parent id; its tab order is
-    // its place among the siblings created before it. Throws for a kind no
-    // component is made for.
+    // Makes the component the row's kind names, inside the control of the
+    // row's parent id, next in its siblings' tab order. Throws for a kind
+    // no component is made for.
     TControl& Add(const ControlLayout& row);
     // The control of that id; throws when there is none.
     TControl& Control(int id) const;
@@ -48,7 +47,7 @@ public:
     const int ClientWidth, ClientHeight;
     const FontSpec Font;
     const std::string InitialCaption;
-    Event OnShow;
+    TNotifyEvent OnShow = nullptr;
 
 private:
     [[noreturn]] void RefuseKind(const TControl& control) const;

@@ -102,27 +102,26 @@ TEST_F(Commands, WhatTheSystemCannotPlayOrOpenIsSaid) {
     struct {
         const char* why;
         ShellResult answer;
-        TButton* TfmMain::CategoryControls::*button;
-        Category of;
+        TButton* TfmMain::*button;
         std::string box;  // empty: none
     } cases[] = {
-        {"played", {}, &TfmMain::CategoryControls::Play, Category::StartSound, ""},
-        {"the sound call fails", {false}, &TfmMain::CategoryControls::Play, Category::StartSound,
+        {"played", {}, &TfmMain::btPlay1, ""},
+        {"the sound call fails", {false}, &TfmMain::btPlay1,
          "下記のファイルを再生できませんでした。\r【D:\\SOUNDS\\chime.wav】\rサウンドとして再生できない形式か、音を鳴らす装置が使えません"},
-        {"no WINMM", {false, "WINMM.dll"}, &TfmMain::CategoryControls::Play, Category::ExitSound,
+        {"no WINMM", {false, "WINMM.dll"}, &TfmMain::btPlay2,
          "下記のファイルを再生できませんでした。\r【D:\\SOUNDS\\gong.wav】\rWindows の部品 WINMM.dll を読み込めません"},
-        {"opened", {}, &TfmMain::CategoryControls::Play, Category::ScreenSaver, ""},
-        {"no program for the file's type", {false, nullptr, 31}, &TfmMain::CategoryControls::Play, Category::ScreenSaver,
+        {"opened", {}, &TfmMain::btPlay3, ""},
+        {"no program for the file's type", {false, nullptr, 31}, &TfmMain::btPlay3,
          "下記のファイルを開けませんでした。\r【C:\\WINDOWS\\SYSTEM32\\Mystify.scr】\rこのﾌｧｲﾙを開くﾌﾟﾛｸﾞﾗﾑが登録されていません"},
-        {"access denied", {false, nullptr, 5}, &TfmMain::CategoryControls::Play, Category::ScreenSaver,
+        {"access denied", {false, nullptr, 5}, &TfmMain::btPlay3,
          "下記のファイルを開けませんでした。\r【C:\\WINDOWS\\SYSTEM32\\Mystify.scr】\rﾌｧｲﾙへのｱｸｾｽが拒否されました"},
-        {"no SHELL32", {false, "SHELL32.dll"}, &TfmMain::CategoryControls::Play, Category::ScreenSaver,
+        {"no SHELL32", {false, "SHELL32.dll"}, &TfmMain::btPlay3,
          "下記のファイルを開けませんでした。\r【C:\\WINDOWS\\SYSTEM32\\Mystify.scr】\rWindows の部品 SHELL32.dll を読み込めません"},
     };
     for (const auto& row : cases) {
         fixture.Desktop.PlayAnswer = fixture.Desktop.OpenAnswer = row.answer;
         const std::size_t boxes = fixture.Ui.Dialogs.size();
-        (main().Categories[IndexOf(row.of)].*row.button)->Click();
+        (main().*row.button)->Click();
         if (row.box.empty()) {
             EXPECT_EQ(fixture.Ui.Dialogs.size(), boxes) << row.why;
             continue;
@@ -254,12 +253,12 @@ TEST_F(Commands, ANameBeginningWithTheEmptySlotMarkIsRefused) {
         {"C:\\WINDOWS\\ Not use.bmp", Category::Wallpaper, true},
     };
     for (const auto& row : cases) {
-        const TfmMain::CategoryControls& panel = main().Categories[IndexOf(row.to)];
-        TListBox& list = *panel.List;
+        const TfmMain::CategoryView panel = main().View(row.to);
+        TListBox& list = panel.List;
         const std::vector<std::string> before = Items(list);
         const std::size_t dialogs = fixture.Ui.Dialogs.size();
         fixture.Ui.FileChoices = {std::string(row.chosen)};
-        panel.Add->Click();
+        panel.Add.Click();
         if (row.accepted) {
             EXPECT_EQ(list.Count(), static_cast<int>(before.size()) + 1) << row.chosen;
             continue;
@@ -333,12 +332,15 @@ struct StartupFixture : EditorFixture {
     }
     void AddOldShortcut() { Files.AddFile(Link, "old"); }
     // Another program reads the shortcut file for as long as the fixture lives.
-    void HoldShortcutOpen() { Reader = Files.OpenForReading(Link); }
+    void HoldShortcutOpen() {
+        Reader = Files.OpenForReading(Link);
+        EXPECT_EQ(Reader.Error, 0);
+    }
     // Whether anything, a file or a folder, stands at the shortcut's path.
     bool Stands() { return Files.FindFirstFileA(Link).has_value(); }
 
     const std::string Link = "C:\\Users\\me\\Startup\\Windows動作変更.lnk";
-    std::unique_ptr<ByteSource> Reader;
+    OpenedSource Reader;
 };
 
 struct ShortcutCase {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/Program.h"
+#include "editor/Main.h"
 #include "platform/fake/FakeFileSystem.h"
 #include "platform/fake/FakeShell.h"
 #include "platform/fake/FakeShellLinks.h"

@@ -180,56 +180,25 @@ TEST(MainWindowLayout, ThePreviewWindowStartsHidden) {
     EXPECT_EQ(fixture.App.MainForm, fixture.Main.get()) << "created first, the main window";
 }
 
-TEST(MainWindowLayout, EachCategoryHasOnePanelAndTheHandlersFindIt) {
+// The loading, the save and the commands reach a category's controls through its view.
+TEST(MainWindowLayout, EachCategoryViewsItsOwnGroupBox) {
     EditorFixture fixture;
     fixture.Start();
-    std::map<Category, int> panels;
-    for (const CategoryPanel& panel : CategoryPanels) ++panels[panel.Of];
-    for (Category category : AllCategories) {
-        EXPECT_EQ(panels[category], 1) << IndexOf(category);
-        EXPECT_EQ(fixture.Main->Categories[IndexOf(category)].Row->Of, category) << IndexOf(category);
-    }
-}
-
-// A panel more is a row more: the layout makes its seven controls, numbered
-// after the others, and leaves the rows before it as they were.
-TEST(MainWindowLayout, APanelMoreIsOneRowMore) {
-    std::vector<CategoryPanel> panels(CategoryPanels.begin(), CategoryPanels.end());
-    panels.push_back({Category::StartSound, '5', "GroupBox6", {7, 332, 258, 158}, " もう一つ ", PanelFolder::Windows,
-                      CategoryPanels[3].Dialog, PanelAction::ShowPicture});
-    MainWindowLayout made = MakeMainLayout(panels, {CommandButtons.begin(), CommandButtons.end()}, PanelsBeforeCommands);
-
-    ASSERT_EQ(made.Rows.size(), MainLayout.size() + 7);
-    for (std::size_t at = 0; at < MainLayout.size(); ++at) {
-        EXPECT_EQ(std::string(made.Rows[at].Name), MainLayout[at].Name) << at;
-        EXPECT_EQ(made.Rows[at].Id, MainLayout[at].Id) << at;
-    }
-    const ControlRow added[] = {
-        {"GroupBox6", "", ControlKind::GroupBox, 7, 332, 258, 158, " もう一つ ", 0},
-        {"ListBox5", "GroupBox6", ControlKind::ListBox, 10, 40, 238, 82, "", 0},
-        {"btPlay5", "GroupBox6", ControlKind::Button, 16, 126, 64, 24, "表 示", 0},
-        {"btAdd5", "GroupBox6", ControlKind::Button, 96, 126, 64, 24, "追 加", 0},
-        {"btDel5", "GroupBox6", ControlKind::Button, 176, 126, 64, 24, "除 外", 0},
-        {"lbFilePath5", "GroupBox6", ControlKind::Label, 8, 20, 0, 15, "ﾌｧｲﾙの場所：", 0},
-        {"FilePath5", "GroupBox6", ControlKind::Label, 95, 20, 0, 15, "FilePath5", 0},
+    struct {
+        Category category;
+        const char *list, *add, *folder;
+    } const rows[] = {
+        {Category::StartSound, "ListBox1", "btAdd1", "FilePath1"},
+        {Category::ExitSound, "ListBox2", "btAdd2", "FilePath1"},
+        {Category::ScreenSaver, "ListBox3", "btAdd3", "FilePath3"},
+        {Category::Wallpaper, "ListBox4", "btAdd4", "FilePath4"},
     };
-    int groupId = made.Rows[MainLayout.size()].Id;
-    EXPECT_EQ(groupId, 129) << "numbered on from the last control";
-    for (std::size_t at = 0; at < std::size(added); ++at) {
-        const ControlLayout& row = made.Rows[MainLayout.size() + at];
-        const ControlRow& expected = added[at];
-        EXPECT_EQ(std::string(row.Name), expected.name);
-        EXPECT_EQ(row.Id, groupId + static_cast<int>(at)) << expected.name;
-        EXPECT_EQ(row.Parent, at == 0 ? 0 : groupId) << expected.name;
-        EXPECT_EQ(row.Kind, expected.kind) << expected.name;
-        EXPECT_EQ(row.Place.Left, expected.left) << expected.name;
-        EXPECT_EQ(row.Place.Top, expected.top) << expected.name;
-        EXPECT_EQ(std::string(row.Caption), expected.caption) << expected.name;
+    for (const auto& row : rows) {
+        TfmMain::CategoryView view = fixture.Main->View(row.category);
+        EXPECT_EQ(view.List.Name, row.list) << IndexOf(row.category);
+        EXPECT_EQ(view.Add.Name, row.add) << IndexOf(row.category);
+        EXPECT_EQ(view.Folder.Name, row.folder) << IndexOf(row.category);
     }
-    const PanelIds& ids = made.Panels.back();
-    EXPECT_EQ(ids.Group, groupId);
-    EXPECT_EQ(ids.Folder, groupId + 6);
-    EXPECT_EQ(made.Panels[2].Folder, 0) << "the exit sounds show the folder above them";
 }
 
 // A control asked for as another component, or a row of a kind no component

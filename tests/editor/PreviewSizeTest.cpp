@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/PreviewSize.h"
+#include "editor/Disp.h"
 #include "support/PreviewSizes.h"
 
 namespace {

@@ -78,13 +78,14 @@ TEST(UncarriedNames, APickedFileTheCodePageCannotCarryIsNotAdded) {
         editor.Ui.FileChoices = {std::string(pick.shown)};
         editor.Ui.LossyChoices = {pick.shown};
         TfmMain& main = *editor.Main;
-        for (const auto& category : main.Categories)
-            if (category.Add->Name == pick.button) category.Add->Click();
+        for (TButton* add : {main.btAdd1, main.btAdd3, main.btAdd4})
+            if (add->Name == pick.button) add->Click();
         ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << pick.button;
         EXPECT_EQ(editor.Ui.Dialogs[0].Caption, "ｴﾗｰ");
         EXPECT_EQ(editor.Ui.Dialogs[0].Text, "選んだファイルの名前に、" + Carry + "があるため、追加できません。\r【" +
                                                  pick.shown + "】\rファイル（またはフォルダ）の名前を変えてから、選び直して下さい。");
-        for (const auto& category : main.Categories) EXPECT_EQ(category.List->Count(), 0) << pick.button;
+        for (TListBox* list : {main.ListBox1, main.ListBox2, main.ListBox3, main.ListBox4})
+            EXPECT_EQ(list->Count(), 0) << pick.button;
         EXPECT_EQ(main.FilePath1->Caption(), "") << "the sound folder stays: " << pick.button;
     }
 }

@@ -246,8 +246,8 @@ while IFS='|' read -r source from to want_text; do
     rm -rf "$copy"
     mkdir -p "$copy/tests/release" "$copy/editor" "$copy/ui" "$copy/base" "$copy/common" "$copy/changer"
     cp "$check" "$here/ButtonCaptions.cpp" "$here/UserTexts.cpp" "$copy/tests/release/"
-    for file in editor/MainLayout.h editor/MainLayout.cpp editor/CategoryPanels.h editor/CategoryPanels.cpp \
-        ui/TControl.h ui/Peers.h base/Category.h base/UserTexts.h common/SettingsTexts.h common/SettingsTexts.cpp \
+    for file in editor/MainLayout.h editor/MainLayout.cpp \
+        ui/TControl.h ui/Backend.h base/Category.h base/UserTexts.h common/SettingsTexts.h common/SettingsTexts.cpp \
         changer/Shufflo.rc; do
         cp "$root/$file" "$copy/$file"
     done

@@ -71,8 +71,8 @@ print_from_table() {
 }
 
 if ! button_captions=$(print_from_table button-captions \
-        "tests/release/ButtonCaptions.cpp editor/MainLayout.cpp editor/CategoryPanels.cpp" \
-        "editor/MainLayout.h editor/CategoryPanels.h ui/TControl.h ui/Peers.h base/Category.h") ||
+        "tests/release/ButtonCaptions.cpp editor/MainLayout.cpp" \
+        "editor/MainLayout.h ui/TControl.h ui/Backend.h base/UserTexts.h") ||
     [ -z "$button_captions" ]; then
     echo "$0: no button captions from the layout table" >&2
     exit 2

@@ -4,8 +4,6 @@
 
 #include "ui/StdCtrls.h"
 #include "ui/TForm.h"
-#include "ui/TImage.h"
-#include "ui/TOpenDialog.h"
 
 namespace {
 

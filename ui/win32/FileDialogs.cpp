@@ -11,9 +11,9 @@
 #include "base/UserTexts.h"
 #include "base/win32/SystemFunctions.h"
 #include "base/win32/TrueNames.h"
-#include "ui/TOpenDialog.h"
+#include "ui/StdCtrls.h"
 #include "ui/win32/BitmapFile.h"
-#include "ui/win32/Dpi.h"
+#include "ui/win32/Gdi.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "ui/TImage.h"
+#include "ui/StdCtrls.h"
 #include "ui/win32/BitmapFile.h"
+#include "ui/win32/Gdi.h"
 
 const char ImageClassName[] = "TImage";
 
@@ -17,7 +18,6 @@ public:
     ~ImageWindowPeer() override {
         SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
-        if (bitmap_) DeleteObject(bitmap_);
     }
 
     void SetText(const std::string&) override {}
@@ -26,15 +26,10 @@ public:
     bool Enabled() const override { return IsWindowEnabled(window_) != FALSE; }
 
     void LoadPicture(const std::string& path) override {
-        HBITMAP bitmap = LoadBitmapFile(path.c_str());
-        if (!bitmap) throw EInvalidGraphic();
+        OwnedBitmap bitmap(LoadBitmapFile(path.c_str()));
         BITMAP info;
-        if (!GetObjectA(bitmap, sizeof info, &info)) {
-            DeleteObject(bitmap);
-            throw EInvalidGraphic();
-        }
-        if (bitmap_) DeleteObject(bitmap_);
-        bitmap_ = bitmap;
+        if (!bitmap || !GetObjectA(bitmap.get(), sizeof info, &info)) throw EInvalidGraphic();
+        bitmap_ = std::move(bitmap);
         width_ = info.bmWidth;
         height_ = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
         InvalidateRect(window_, nullptr, TRUE);
@@ -48,24 +43,25 @@ public:
         RECT client;
         GetClientRect(window_, &client);
         if (bitmap_) {
-            HDC picture = CreateCompatibleDC(dc);
-            HGDIOBJ old = SelectObject(picture, bitmap_);
+            MemoryDc picture(CreateCompatibleDC(dc));
+            HGDIOBJ old = SelectObject(picture.get(), bitmap_.get());
             SetStretchBltMode(dc, HALFTONE);
             SetBrushOrgEx(dc, 0, 0, nullptr);
-            StretchBlt(dc, 0, 0, client.right, client.bottom, picture, 0, 0, width_, height_, SRCCOPY);
-            SelectObject(picture, old);
-            DeleteDC(picture);
+            StretchBlt(dc, 0, 0, client.right, client.bottom, picture.get(), 0, 0, width_, height_, SRCCOPY);
+            SelectObject(picture.get(), old);
         } else {
             FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
         }
         EndPaint(window_, &paint);
     }
-    void Clicked() { control_.Click(); }
+    void Clicked() {
+        if (control_.Enabled()) control_.Fire(control_.OnClick);
+    }
 
 private:
     HWND window_;
     TControl& control_;
-    HBITMAP bitmap_ = nullptr;
+    OwnedBitmap bitmap_;
     int width_ = 0, height_ = 0;
 };
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "ui/Peers.h"
+#include "ui/Backend.h"
 
 class TControl;
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ui/win32/Dpi.h"
+#include "ui/win32/Gdi.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/Dialogs.h"
+#include "ui/Backend.h"
 
 ModalResult ShowMessageBox(HWND owner, const std::string& text, DialogKind kind, DialogButtons buttons);
 void ShowExceptionBox(HWND owner, const std::string& title, const std::string& text);

@@ -9,9 +9,8 @@
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TImage.h"
-#include "ui/win32/Dpi.h"
+#include "ui/win32/Gdi.h"
 #include "ui/win32/FileDialogs.h"
-#include "ui/win32/Glyphs.h"
 #include "ui/win32/ImageWindow.h"
 #include "ui/win32/ListText.h"
 #include "ui/win32/MessageBoxes.h"
@@ -20,8 +19,9 @@ struct Win32Backend::FormWindow {
     explicit FormWindow(TForm& form) : Form(form) {}
     TForm& Form;
     HWND Window = nullptr;
-    HFONT Font = nullptr;
-    HDC Measure = nullptr;  // a memory DC holding Font, made at the first label
+    OwnedFont Font;
+    MemoryDc Measure;  // holds Font, made at the first label
+    OwnedBitmap CheckGlyph, CrossGlyph;  // shown by the default and cancel buttons
     bool Placed = false;
     std::map<int, TControl*> Controls;  // by control id
 };
@@ -79,12 +79,41 @@ void SetProgramIcon(HINSTANCE instance, HWND window) {
 // label under Wine, on the way to the first show).
 int TextWidth(Win32Backend::FormWindow& form, const std::string& text) {
     if (!form.Measure) {
-        form.Measure = CreateCompatibleDC(nullptr);
-        SelectObject(form.Measure, form.Font);
+        form.Measure.reset(CreateCompatibleDC(nullptr));
+        SelectObject(form.Measure.get(), form.Font.get());
     }
     SIZE size = {0, 0};
-    GetTextExtentPoint32A(form.Measure, text.c_str(), static_cast<int>(text.size()), &size);
+    GetTextExtentPoint32A(form.Measure.get(), text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
+}
+
+// The stock check-mark or cross a glyph button shows left of its caption,
+// drawn at the screen's density.
+OwnedBitmap MakeGlyph(bool check) {
+    int size = ScaleToScreen(16);
+    HDC screen = GetDC(nullptr);
+    MemoryDc dc(CreateCompatibleDC(screen));
+    OwnedBitmap bitmap(CreateCompatibleBitmap(screen, size, size));
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldBitmap = SelectObject(dc.get(), bitmap.get());
+    RECT all = {0, 0, size, size};
+    FillRect(dc.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
+    OwnedPen pen(CreatePen(PS_SOLID, size / 6 + 1, check ? RGB(0, 128, 0) : RGB(192, 0, 0)));
+    HGDIOBJ oldPen = SelectObject(dc.get(), pen.get());
+    auto line = [&dc, size](int x1, int y1, int x2, int y2) {
+        MoveToEx(dc.get(), x1 * size / 16, y1 * size / 16, nullptr);
+        LineTo(dc.get(), x2 * size / 16, y2 * size / 16);
+    };
+    if (check) {
+        line(3, 8, 7, 12);
+        line(7, 12, 13, 4);
+    } else {
+        line(4, 4, 12, 12);
+        line(12, 4, 4, 12);
+    }
+    SelectObject(dc.get(), oldPen);
+    SelectObject(dc.get(), oldBitmap);
+    return bitmap;
 }
 
 // A control's place in its form's client area: its design bounds plus its parents' offsets.
@@ -150,11 +179,7 @@ class Win32FormPeer : public WindowPeer, public FormPeer {
 public:
     Win32FormPeer(Win32Backend& backend, std::unique_ptr<Win32Backend::FormWindow> form)
         : WindowPeer(form->Window), backend_(backend), form_(std::move(form)) {}
-    ~Win32FormPeer() override {
-        backend_.Forget(form_->Form);
-        if (form_->Measure) DeleteDC(form_->Measure);
-        DeleteObject(form_->Font);
-    }
+    ~Win32FormPeer() override { backend_.Forget(form_->Form); }
 
     void Show(const Bounds* placed) override {
         HWND window = form_->Window;
@@ -237,9 +262,11 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         // Esc comes as IDCANCEL, whatever id the cancel button carries.
         if (found == form->Controls.end() && LOWORD(wParam) == IDCANCEL) found = FindKind(*form, ControlKind::BitBtnCancel);
         if (found == form->Controls.end()) break;
+        TControl& control = *found->second;
         WORD code = HIWORD(wParam);
-        if (code == BN_CLICKED || code == STN_CLICKED) found->second->Click();
-        else if (code == LBN_DBLCLK) found->second->DblClick();
+        if (!control.Enabled()) return 0;
+        if (code == BN_CLICKED || code == STN_CLICKED) control.Fire(control.OnClick);
+        else if (code == LBN_DBLCLK) control.Fire(control.OnDblClick);
         return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -305,10 +332,10 @@ std::unique_ptr<FormPeer> Win32Backend::CreateForm(TForm& form) {
     window->Window = CreateWindowExA(FormExStyle, className.c_str(), form.InitialCaption.c_str(), FormStyle,
                                      CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, application_, nullptr, instance_, nullptr);
     SetWindowLongPtrA(window->Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
-    window->Font = CreateFontA(-ScaleToScreen(form.Font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+    window->Font.reset(CreateFontA(-ScaleToScreen(form.Font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                               form.Font.Face.c_str());
-    SendMessageA(window->Window, WM_SETFONT, reinterpret_cast<WPARAM>(window->Font), FALSE);
+                               form.Font.Face.c_str()));
+    SendMessageA(window->Window, WM_SETFONT, reinterpret_cast<WPARAM>(window->Font.get()), FALSE);
     return std::make_unique<Win32FormPeer>(*this, std::move(window));
 }
 
@@ -321,7 +348,7 @@ HWND Win32Backend::MakeChild(TControl& control, const char* windowClass, DWORD s
                                  width >= 0 ? width : ScaleToScreen(control.Design.Width),
                                  ScaleToScreen(control.Design.Height), form.Window,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font), FALSE);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font.get()), FALSE);
     form.Controls[id] = &control;
     return child;
 }
@@ -340,7 +367,9 @@ std::unique_ptr<ControlPeer> Win32Backend::CreateControl(TControl& control, cons
         bool ok = control.Kind == ControlKind::BitBtnOk;
         HWND button = MakeChild(control, "BUTTON", WS_TABSTOP | (ok ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0, caption,
                                 control.Id);
-        SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(MakeGlyph(ok ? Glyph::Check : Glyph::Cross)));
+        OwnedBitmap& glyph = ok ? form.CheckGlyph : form.CrossGlyph;
+        if (!glyph) glyph = MakeGlyph(ok);
+        SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph.get()));
         return std::make_unique<WindowPeer>(button);
     }
     default:

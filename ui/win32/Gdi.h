@@ -1,0 +1,40 @@
+#pragma once
+// The primary screen (its density, for which the layout designed at 96 dpi
+// is scaled, and its size, on which windows are centred), and owners that
+// delete the GDI objects and memory DCs the programs make.
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+#include "ui/Backend.h"
+
+// Read once: the program is not told of a change of density while it runs.
+inline int ScreenDpi() {
+    static int dpi = 0;  // the windows are made on one thread
+    if (!dpi) {
+        HDC screen = GetDC(nullptr);
+        dpi = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        if (dpi <= 0) dpi = 96;
+    }
+    return dpi;
+}
+
+// Pixels on this screen for design pixels at 96 dpi.
+inline int ScaleToScreen(int designPixels) { return MulDiv(designPixels, ScreenDpi(), 96); }
+
+inline Bounds ScreenBounds() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+struct GdiObjectDeleter {
+    void operator()(void* object) const { DeleteObject(static_cast<HGDIOBJ>(object)); }
+};
+struct MemoryDcDeleter {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+template <typename Handle> using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDeleter>;
+using OwnedBitmap = GdiObject<HBITMAP>;
+using OwnedFont = GdiObject<HFONT>;
+using OwnedPen = GdiObject<HPEN>;
+using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
