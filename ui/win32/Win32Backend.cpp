@@ -8,7 +8,6 @@
 #include "ui/StdCtrls.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
-#include "ui/TImage.h"
 #include "ui/win32/Gdi.h"
 #include "ui/win32/FileDialogs.h"
 #include "ui/win32/ImageWindow.h"
