@@ -23,3 +23,8 @@ public:
 
     int ErrorCode;
 };
+
+// Ends the action with EInOutError when a port gave back a failure code.
+inline void CheckIo(int code) {
+    if (code != 0) throw EInOutError(code);
+}

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/IoError.h"
+
 namespace {
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
@@ -27,7 +29,9 @@ bool LineReader::Fill() {
     position_ = 0;
     length_ = 0;
     if (heldCtrlZ_) block_[length_++] = CtrlZ;
-    std::size_t got = source_.Read(block_.get() + length_, BlockSize - length_);
+    BytesRead read = source_.Read(block_.get() + length_, BlockSize - length_);
+    CheckIo(read.Error);
+    std::size_t got = read.Count;
     heldCtrlZ_ = false;
     if (got == 0) {
         // The end of the file; a Ctrl-Z held back was its last byte, the end-of-file mark.

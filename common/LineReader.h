@@ -12,7 +12,8 @@
 // byte: the end-of-file mark many older editors write, no line of its own.
 // The reader notes both, so a caller can tell why the two readings of one
 // file differ.
-// The file is read in blocks as the lines are asked for.
+// The file is read in blocks as the lines are asked for; a read that fails
+// throws EInOutError with its code.
 
 #include <cstddef>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "common/SettingsReader.h"
 
+#include "base/IoError.h"
 #include "common/SettingsTexts.h"
 
 namespace {
@@ -38,7 +39,8 @@ bool ReadSettings(LineReader& reader, SettingsSink& sink) {
 
 SettingsFileRead LoadSettingsFile(FileSystem& files, const std::string& path, SettingsSink& sink) {
     if (!files.FileExists(path)) return SettingsFileRead::Missing;
-    std::unique_ptr<ByteSource> file = files.OpenForReading(path);
-    LineReader reader(*file);
+    OpenedSource opened = files.OpenForReading(path);
+    CheckIo(opened.Error);
+    LineReader reader(*opened.File);
     return ReadSettings(reader, sink) ? SettingsFileRead::Whole : SettingsFileRead::Stopped;
 }

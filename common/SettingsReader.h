@@ -37,7 +37,8 @@ enum class SettingsFileRead {
     Stopped,  // the rules stopped the reading before line 26
 };
 
-// Reads the settings file at path when it passes the file-exists test.
+// Reads the settings file at path when it passes the file-exists test;
+// throws EInOutError when it cannot be opened or read.
 SettingsFileRead LoadSettingsFile(FileSystem& files, const std::string& path, SettingsSink& sink);
 
 // What a reading yields, for a reader that keeps everything.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/IoError.h"
 #include "common/SettingsTexts.h"
 
 namespace {
@@ -96,8 +97,9 @@ bool ShowsNamePastLayout(std::string line) {
 
 std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::string& path,
                                                  const SettingsContent& read) {
-    std::unique_ptr<ByteSource> file = files.OpenForReading(path);
-    LineReader reader(*file, LineRules::TextEditor);
+    OpenedSource opened = files.OpenForReading(path);
+    CheckIo(opened.Error);
+    LineReader reader(*opened.File, LineRules::TextEditor);
     std::vector<ShownLine> lines;
     std::vector<std::string> editorLines;  // the first 26 settings lines, as a text editor numbers them
     while (lines.size() < ReadLines && !reader.AtEnd()) {
@@ -113,7 +115,7 @@ std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::s
     causes.CtrlZ = reader.MetCtrlZ();
     for (int number = ReadLines + 1; !reader.AtEnd() && !causes.PastLayoutLine; ++number)
         if (ShowsNamePastLayout(reader.ReadLine())) causes.PastLayoutLine = number;
-    file.reset();
+    opened.File.reset();
 
     // What a save keeps, by group: the folder line and the candidates the reading took.
     std::vector<std::vector<std::string>> kept(1 + CategoryCount);

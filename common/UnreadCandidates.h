@@ -26,6 +26,6 @@ struct UnreadCauses {
 // candidate of the same category, on lines 1 to 26; nothing but the notes
 // after them. The headers and notes are written anew, so they and their
 // pieces are no names. nullopt when nothing the file holds is lost by
-// saving what was read.
+// saving what was read. Throws EInOutError when the file cannot be read.
 std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::string& path,
                                                  const SettingsContent& read);

@@ -1,5 +1,6 @@
 #include "editor/LoadedSettings.h"
 
+#include "base/IoError.h"
 #include "base/NumberText.h"
 #include "base/UserTexts.h"
 #include "common/SettingsTexts.h"
@@ -26,11 +27,15 @@ SettingsFileStamp StampOf(FileSystem& files, const std::string& path) {
     std::optional<FindData> found = FileEntryAt(files, path);
     if (!found) return {};
     SettingsFileStamp stamp{true, found->Size, found->LastWrite, 0xCBF29CE484222325};  // FNV-1a, 64 bits
-    std::unique_ptr<ByteSource> file = files.OpenForReading(path);
+    OpenedSource opened = files.OpenForReading(path);
+    CheckIo(opened.Error);
     char block[4096];
-    while (std::size_t count = file->Read(block, sizeof block))
-        for (std::size_t i = 0; i < count; ++i) stamp.Hash = (stamp.Hash ^ static_cast<unsigned char>(block[i])) * 0x100000001B3;
-    return stamp;
+    for (;;) {
+        BytesRead read = opened.File->Read(block, sizeof block);
+        CheckIo(read.Error);
+        if (read.Count == 0) return stamp;
+        for (std::size_t i = 0; i < read.Count; ++i) stamp.Hash = (stamp.Hash ^ static_cast<unsigned char>(block[i])) * 0x100000001B3;
+    }
 }
 
 std::string SaveRefusal(const LoadedSettings& loaded, const std::string& path) {

@@ -6,42 +6,42 @@
 
 namespace {
 
-// Gives from the name to; false when there was no file from.
-bool MoveIfThere(FileSystem& files, const std::string& from, const std::string& to) {
-    try {
-        files.MoveFileA(from, to);
-        return true;
-    } catch (const EInOutError& error) {
-        if (error.ErrorCode == ErrorFileNotFound) return false;
-        throw;
-    }
-}
-
 // The Windows 95 family cannot replace a file in one step. The old file
 // first steps aside as Shufflo.bak, so that one whole copy is on the disk at
-// every moment, and takes its place again when the new one cannot.
-void ReplaceInSteps(FileSystem& files, const std::string& temporary, const std::string& path) {
+// every moment, and takes its place again when the new one cannot. 0, or
+// the code of the first failure.
+int ReplaceInSteps(FileSystem& files, const std::string& temporary, const std::string& path) {
     const std::string backup = ExtractFilePath(path) + SettingsBackupName;
-    bool hadOld;
-    try {
-        hadOld = MoveIfThere(files, path, backup);
-    } catch (const EInOutError& error) {
-        if (error.ErrorCode != ErrorAlreadyExists) throw;
+    int aside = files.MoveFileA(path, backup);
+    if (aside == ErrorAlreadyExists) {
         // Left by a save that the power cut short; the settings file is there.
         files.DeleteFileA(backup);
-        hadOld = MoveIfThere(files, path, backup);
+        aside = files.MoveFileA(path, backup);
     }
-    try {
-        files.MoveFileA(temporary, path);
-    } catch (...) {
-        try {
-            if (hadOld) files.MoveFileA(backup, path);
-        } catch (const EInOutError&) {
-            // The old settings stay whole in Shufflo.bak; the first failure is the one to report.
-        }
-        throw;
+    if (aside != 0 && aside != ErrorFileNotFound) return aside;
+    const bool hadOld = aside == 0;
+    if (int error = files.MoveFileA(temporary, path)) {
+        // Should the old file not come back too, it stays whole in Shufflo.bak;
+        // the first failure is the one to report.
+        if (hadOld) files.MoveFileA(backup, path);
+        return error;
     }
     if (hadOld) files.DeleteFileA(backup);
+    return 0;
+}
+
+// Writes the new file at temporary, on the disk, and puts it in the place
+// of the file at path: 0, or the code of the first step that failed.
+int WriteAndReplace(FileSystem& files, const std::string& temporary, const std::string& path,
+                    std::string_view soundFolder, const CandidateLists& lists) {
+    OpenedSink created = files.CreateForWriting(temporary);
+    if (created.Error) return created.Error;
+    if (int error = created.File->Write(FormatSettings(soundFolder, lists))) return error;
+    if (int error = created.File->Flush()) return error;  // on the disk before it takes the old file's place
+    if (int error = created.File->Close()) return error;
+    created.File.reset();
+    int error = files.MoveReplacing(temporary, path);
+    return error == ErrorCallNotImplemented ? ReplaceInSteps(files, temporary, path) : error;
 }
 
 }  // namespace
@@ -50,22 +50,17 @@ void SaveSettingsFile(FileSystem& files, const std::string& path, std::string_vi
                       const CandidateLists& lists) {
     // A program reading the file, or its read-only attribute, refuses the
     // save at once, with the code a writer opening the file would meet.
-    files.TestWritable(path);
+    CheckIo(files.TestWritable(path));
     const std::string temporary = ExtractFilePath(path) + SettingsTemporaryName;
+    int error;
     try {
-        std::unique_ptr<ByteSink> file = files.CreateForWriting(temporary);
-        file->Write(FormatSettings(soundFolder, lists));
-        file->Flush();  // on the disk before it takes the old file's place
-        file->Close();
-        file.reset();
-        try {
-            files.MoveReplacing(temporary, path);
-        } catch (const EInOutError& error) {
-            if (error.ErrorCode != ErrorCallNotImplemented) throw;
-            ReplaceInSteps(files, temporary, path);
-        }
+        error = WriteAndReplace(files, temporary, path, soundFolder, lists);
     } catch (...) {
-        files.DeleteFileA(temporary);
+        files.DeleteFileA(temporary);  // no memory for the text, say: no file stays behind either
         throw;
+    }
+    if (error) {
+        files.DeleteFileA(temporary);
+        throw EInOutError(error);
     }
 }

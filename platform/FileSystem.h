@@ -1,6 +1,6 @@
 #pragma once
-// Port: the files the programs read and write. Failures throw EInOutError
-// with the system's error code.
+// Port: the files the programs read and write. Every call that can fail
+// gives back the system's error code (GetLastError's; 0 for success) rather than throwing.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,16 @@ inline constexpr int ErrorFileNotFound = 2;
 inline constexpr int ErrorAlreadyExists = 183;
 inline constexpr int ErrorCallNotImplemented = 120;  // a call the Windows 95 family has only as a stub
 
+// What opening a file gives: the open file, or none and the system's code.
+struct OpenedSource {
+    std::unique_ptr<ByteSource> File;
+    int Error = 0;
+};
+struct OpenedSink {
+    std::unique_ptr<ByteSink> File;
+    int Error = 0;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -35,10 +45,10 @@ public:
     virtual bool FileExists(const std::string& path) = 0;
 
     // Opens an existing file for reading, allowing others only to read it too.
-    virtual std::unique_ptr<ByteSource> OpenForReading(const std::string& path) = 0;
+    virtual OpenedSource OpenForReading(const std::string& path) = 0;
 
     // Creates the file anew, replacing one of that name, allowing others only to read it.
-    virtual std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) = 0;
+    virtual OpenedSink CreateForWriting(const std::string& path) = 0;
 
     // FindFirstFileA, then FindClose: what the lookup of path finds first,
     // "*" and "?" acting as wildcards; nullopt when nothing matches. Unlike
@@ -46,17 +56,16 @@ public:
     virtual std::optional<FindData> FindFirstFileA(const std::string& path) = 0;
 
     // Opens an existing file for writing, as a writer would, and closes it
-    // again at once, changing nothing: throws EInOutError where a writer could
-    // not open it (another program reads it, it is read-only); no file is no error.
-    virtual void TestWritable(const std::string& path) = 0;
+    // again at once, changing nothing: the code where a writer could not open
+    // it (another program reads it, it is read-only); no file is no error.
+    virtual int TestWritable(const std::string& path) = 0;
     // MoveFileExA, replacing and writing through: puts the file from in the
-    // place of the file to in one step. Throws EInOutError; on the Windows 95
-    // family, which has the call only as a stub, always with ErrorCallNotImplemented.
-    virtual void MoveReplacing(const std::string& from, const std::string& to) = 0;
-    // MoveFileA: gives the file from the name to, which must not exist yet. Throws EInOutError.
-    virtual void MoveFileA(const std::string& from, const std::string& to) = 0;
-    // DeleteFileA: 0 when the file was deleted, otherwise the system's error
-    // code (GetLastError): 2 when there is none, 5 when a folder stands there.
+    // place of the file to in one step. The Windows 95 family has the call
+    // only as a stub: always ErrorCallNotImplemented there.
+    virtual int MoveReplacing(const std::string& from, const std::string& to) = 0;
+    // MoveFileA: gives the file from the name to, which must not exist yet.
+    virtual int MoveFileA(const std::string& from, const std::string& to) = 0;
+    // DeleteFileA: 2 when there is no file, 5 when a folder stands there.
     virtual int DeleteFileA(const std::string& path) = 0;
 
     // GetShortPathNameA: the length of the short form copied to buffer, the

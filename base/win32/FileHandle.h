@@ -1,18 +1,16 @@
 #pragma once
-// An open file as the Windows ports and components hold it, and the
-// input/output error the system's last failure makes.
+// An open file as the Windows ports and components hold it, and the code of
+// the system's last failure.
 
 #include <windows.h>
 
-#include "base/IoError.h"
-
-// Throws EInOutError with GetLastError's code.
-[[noreturn]] inline void ThrowLastError() { throw EInOutError(static_cast<int>(GetLastError())); }
+// GetLastError's code, as the ports give it back.
+inline int LastErrorCode() { return static_cast<int>(GetLastError()); }
 
 // Owns a file handle; closes it quietly unless Close() reported first.
 class FileHandle {
 public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    explicit FileHandle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     ~FileHandle() {
@@ -20,6 +18,8 @@ public:
     }
 
     HANDLE Get() const { return handle_; }
+    // Takes a handle opened for an owner made before it (one with none yet).
+    void Attach(HANDLE handle) { handle_ = handle; }
     // CloseHandle: FALSE with the reason in GetLastError.
     bool Close() {
         HANDLE handle = handle_;

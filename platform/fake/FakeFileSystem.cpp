@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "base/IoError.h"
 #include "base/PathNames.h"
 #include "platform/fake/FakeNames.h"
 #include "platform/fake/MemorySource.h"
@@ -90,7 +89,7 @@ public:
     ~FakeSource() override { --entry_->Readers; }
 
     // No writer can change the content while a reader has the file open.
-    std::size_t Read(char* buffer, std::size_t capacity) override { return bytes_.Read(buffer, capacity); }
+    BytesRead Read(char* buffer, std::size_t capacity) override { return bytes_.Read(buffer, capacity); }
 
 private:
     std::shared_ptr<Entry> entry_;
@@ -107,18 +106,20 @@ public:
     }
     ~FakeSink() override { entry_->Writing = false; }
 
-    void Write(std::string_view bytes) override {
-        files_.EnterStep(FakeFileSystem::Step::Write, path_);
+    int Write(std::string_view bytes) override {
+        if (int error = files_.EnterStep(FakeFileSystem::Step::Write, path_)) return error;
         entry_->Content.append(bytes);
         entry_->Flushed = false;
+        return 0;
     }
-    void Flush() override {
-        files_.EnterStep(FakeFileSystem::Step::Flush, path_);
+    int Flush() override {
+        if (int error = files_.EnterStep(FakeFileSystem::Step::Flush, path_)) return error;
         entry_->Flushed = true;
+        return 0;
     }
-    void Close() override {
+    int Close() override {
         entry_->Writing = false;  // closed even when the close reports a failure
-        files_.EnterStep(FakeFileSystem::Step::Close, path_);
+        return files_.EnterStep(FakeFileSystem::Step::Close, path_);
     }
 
 private:
@@ -239,14 +240,14 @@ std::vector<std::string> FakeFileSystem::FilesIn(const std::string& folder) cons
     return files;
 }
 
-void FakeFileSystem::EnterStep(Step step, const std::string& path) {
+int FakeFileSystem::EnterStep(Step step, const std::string& path) {
     if (stepsToCut_ > 0 && --stepsToCut_ == 0) LosePower();
     if (powerLost_) throw PowerCut();
     auto failure = failures_.find({step, UpperAscii(path)});
-    if (failure == failures_.end()) return;
+    if (failure == failures_.end()) return 0;
     int code = failure->second;
     failures_.erase(failure);
-    throw EInOutError(code);
+    return code;
 }
 
 void FakeFileSystem::LosePower() {
@@ -271,87 +272,90 @@ bool FakeFileSystem::FileExists(const std::string& path) {
     return entry && !entry->Folder && IsDosDateTimeYear(entry->Stamp.Year);
 }
 
-FakeFileSystem::Entry& FakeFileSystem::ParentFolder(const Path& split) const {
+FakeFileSystem::Entry* FakeFileSystem::ParentFolder(const Path& split) const {
     Entry* parent = split.Components.empty() ? nullptr : Resolve(split, split.Components.size() - 1);
-    if (!parent || !parent->Folder) throw EInOutError(ErrorPathNotFound);
-    return *parent;
+    return parent && parent->Folder ? parent : nullptr;
 }
 
-std::unique_ptr<ByteSource> FakeFileSystem::OpenForReading(const std::string& path) {
-    EnterStep(Step::Open, path);
+OpenedSource FakeFileSystem::OpenForReading(const std::string& path) {
+    if (int error = EnterStep(Step::Open, path)) return {nullptr, error};
     Path split = Split(path);
-    Entry& parent = ParentFolder(split);
-    Entry* entry = Child(parent, split.Components.back());
-    if (!entry) throw EInOutError(ErrorFileNotFound);
-    if (entry->Folder) throw EInOutError(ErrorAccessDenied);
-    if (entry->Writing) throw EInOutError(ErrorSharingViolation);
-    return std::make_unique<FakeSource>(parent.Children[UpperAscii(entry->Name)], readChunk_);
+    Entry* parent = ParentFolder(split);
+    if (!parent) return {nullptr, ErrorPathNotFound};
+    Entry* entry = Child(*parent, split.Components.back());
+    if (!entry) return {nullptr, ErrorFileNotFound};
+    if (entry->Folder) return {nullptr, ErrorAccessDenied};
+    if (entry->Writing) return {nullptr, ErrorSharingViolation};
+    return {std::make_unique<FakeSource>(parent->Children[UpperAscii(entry->Name)], readChunk_), 0};
 }
 
-std::unique_ptr<ByteSink> FakeFileSystem::CreateForWriting(const std::string& path) {
-    EnterStep(Step::Open, path);
+OpenedSink FakeFileSystem::CreateForWriting(const std::string& path) {
+    if (int error = EnterStep(Step::Open, path)) return {nullptr, error};
     Path split = Split(path);
-    Entry& parent = ParentFolder(split);
-    Entry* entry = Child(parent, split.Components.back());
-    if (entry && (entry->Folder || entry->ReadOnly)) throw EInOutError(ErrorAccessDenied);
-    if (entry && (entry->Writing || entry->Readers > 0)) throw EInOutError(ErrorSharingViolation);
+    Entry* parent = ParentFolder(split);
+    if (!parent) return {nullptr, ErrorPathNotFound};
+    Entry* entry = Child(*parent, split.Components.back());
+    if (entry && (entry->Folder || entry->ReadOnly)) return {nullptr, ErrorAccessDenied};
+    if (entry && (entry->Writing || entry->Readers > 0)) return {nullptr, ErrorSharingViolation};
     if (!entry) entry = AddEntry(path, false);
     entry->Stamp = Now();
-    return std::make_unique<FakeSink>(*this, path, parent.Children[UpperAscii(entry->Name)]);
+    return {std::make_unique<FakeSink>(*this, path, parent->Children[UpperAscii(entry->Name)]), 0};
 }
 
-void FakeFileSystem::TestWritable(const std::string& path) {
-    EnterStep(Step::Open, path);
+int FakeFileSystem::TestWritable(const std::string& path) {
+    if (int error = EnterStep(Step::Open, path)) return error;
     Path split = Split(path);
-    Entry* entry = Child(ParentFolder(split), split.Components.back());
-    if (!entry) return;
-    if (entry->Folder || entry->ReadOnly) throw EInOutError(ErrorAccessDenied);
-    if (entry->Writing || entry->Readers > 0) throw EInOutError(ErrorSharingViolation);
+    Entry* parent = ParentFolder(split);
+    if (!parent) return ErrorPathNotFound;
+    Entry* entry = Child(*parent, split.Components.back());
+    if (!entry) return 0;
+    if (entry->Folder || entry->ReadOnly) return ErrorAccessDenied;
+    if (entry->Writing || entry->Readers > 0) return ErrorSharingViolation;
+    return 0;
 }
 
-void FakeFileSystem::MoveReplacing(const std::string& from, const std::string& to) {
-    if (family95_) throw EInOutError(ErrorCallNotImplemented);  // the stub touches nothing
-    EnterStep(Step::Move, to);
-    Move(from, to, true);
+int FakeFileSystem::MoveReplacing(const std::string& from, const std::string& to) {
+    if (family95_) return ErrorCallNotImplemented;  // the stub touches nothing
+    if (int error = EnterStep(Step::Move, to)) return error;
+    return Move(from, to, true);
 }
 
-void FakeFileSystem::MoveFileA(const std::string& from, const std::string& to) {
-    EnterStep(Step::Move, to);
-    Move(from, to, false);
+int FakeFileSystem::MoveFileA(const std::string& from, const std::string& to) {
+    if (int error = EnterStep(Step::Move, to)) return error;
+    return Move(from, to, false);
 }
 
-void FakeFileSystem::Move(const std::string& from, const std::string& to, bool replace) {
+int FakeFileSystem::Move(const std::string& from, const std::string& to, bool replace) {
     Path fromSplit = Split(from), toSplit = Split(to);
-    Entry& fromFolder = ParentFolder(fromSplit);
-    Entry* source = Child(fromFolder, fromSplit.Components.back());
-    if (!source || source->Folder) throw EInOutError(ErrorFileNotFound);
-    if (source->Writing || source->Readers > 0) throw EInOutError(ErrorSharingViolation);
-    Entry& toFolder = ParentFolder(toSplit);
-    Entry* target = Child(toFolder, toSplit.Components.back());
-    if (target && !replace) throw EInOutError(ErrorAlreadyExists);
-    if (target && (target->Folder || target->ReadOnly)) throw EInOutError(ErrorAccessDenied);
-    if (target && (target->Writing || target->Readers > 0)) throw EInOutError(ErrorAccessDenied);
-    std::shared_ptr<Entry> moved = fromFolder.Children[UpperAscii(source->Name)];
-    fromFolder.Children.erase(UpperAscii(source->Name));
+    Entry* fromFolder = ParentFolder(fromSplit);
+    if (!fromFolder) return ErrorPathNotFound;
+    Entry* source = Child(*fromFolder, fromSplit.Components.back());
+    if (!source || source->Folder) return ErrorFileNotFound;
+    if (source->Writing || source->Readers > 0) return ErrorSharingViolation;
+    Entry* toFolder = ParentFolder(toSplit);
+    if (!toFolder) return ErrorPathNotFound;
+    Entry* target = Child(*toFolder, toSplit.Components.back());
+    if (target && !replace) return ErrorAlreadyExists;
+    if (target && (target->Folder || target->ReadOnly)) return ErrorAccessDenied;
+    if (target && (target->Writing || target->Readers > 0)) return ErrorAccessDenied;
+    std::shared_ptr<Entry> moved = fromFolder->Children[UpperAscii(source->Name)];
+    fromFolder->Children.erase(UpperAscii(source->Name));
     std::string name = target ? target->Name : toSplit.Components.back();
-    if (target) toFolder.Children.erase(UpperAscii(target->Name));
+    if (target) toFolder->Children.erase(UpperAscii(target->Name));
     moved->Name = name;
-    moved->ShortName = MakeShortName(toFolder, name);
-    toFolder.Children[UpperAscii(name)] = moved;
+    moved->ShortName = MakeShortName(*toFolder, name);
+    toFolder->Children[UpperAscii(name)] = moved;
+    return 0;
 }
 
 // The code GetLastError would give: 2 when there is no such entry, 3 when
 // its folder is missing, 5 for a folder or a read-only file, 32 for a file
 // open elsewhere.
 int FakeFileSystem::DeleteFileA(const std::string& path) {
-    try {
-        EnterStep(Step::Delete, path);
-    } catch (const EInOutError& error) {
-        return error.ErrorCode;
-    }
+    if (int error = EnterStep(Step::Delete, path)) return error;
     Path split = Split(path);
-    Entry* parent = split.Components.empty() ? nullptr : Resolve(split, split.Components.size() - 1);
-    if (!parent || !parent->Folder) return ErrorPathNotFound;
+    Entry* parent = ParentFolder(split);
+    if (!parent) return ErrorPathNotFound;
     Entry* entry = Child(*parent, split.Components.back());
     if (!entry) return ErrorFileNotFound;
     if (entry->Folder || entry->ReadOnly) return ErrorAccessDenied;

@@ -31,13 +31,13 @@ public:
     std::optional<std::string> Content(const std::string& path) const;
 
     // The next step of that kind on path fails with code. A move counts as a
-    // step on the path it moves to; a failed delete returns false.
+    // step on the path it moves to.
     enum class Step { Open, Write, Flush, Close, Move, Delete };
     void FailNext(Step step, const std::string& path, int code);
     void FailNextOpen(const std::string& path, int code) { FailNext(Step::Open, path, code); }
-    // Every step passes here first: throws the failure set for this step on
-    // path, once, and cuts the power when its step has come.
-    void EnterStep(Step step, const std::string& path);
+    // Every step passes here first: the failure code set for this step on
+    // path, once, else 0; cuts the power when its step has come.
+    int EnterStep(Step step, const std::string& path);
 
     // The Windows 95 family: MoveReplacing is a stub that fails with ErrorCallNotImplemented.
     void SetWindows95Family(bool family95 = true) { family95_ = family95; }
@@ -47,8 +47,8 @@ public:
 
     // The power fails as the step-th step from now begins (see EnterStep):
     // what was written and not flushed is lost, and that step and every
-    // later call throw PowerCut, changing nothing. Renames and deletions
-    // that were done are kept, each whole.
+    // later call throw PowerCut, changing nothing (the program's end, not a
+    // failure a code reports). Renames and deletions that were done are kept, each whole.
     struct PowerCut {};
     void CutPowerAt(int step) { stepsToCut_ = step; }
     // The power fails now, between two steps.
@@ -61,11 +61,11 @@ public:
     void SetReadChunk(std::size_t bytes) { readChunk_ = bytes; }
 
     bool FileExists(const std::string& path) override;
-    std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override;
-    std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) override;
-    void TestWritable(const std::string& path) override;
-    void MoveReplacing(const std::string& from, const std::string& to) override;
-    void MoveFileA(const std::string& from, const std::string& to) override;
+    OpenedSource OpenForReading(const std::string& path) override;
+    OpenedSink CreateForWriting(const std::string& path) override;
+    int TestWritable(const std::string& path) override;
+    int MoveReplacing(const std::string& from, const std::string& to) override;
+    int MoveFileA(const std::string& from, const std::string& to) override;
     int DeleteFileA(const std::string& path) override;
     std::optional<FindData> FindFirstFileA(const std::string& path) override;
     std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
@@ -94,11 +94,11 @@ private:
     Entry* Root(const std::string& drive) const;
     Entry* Resolve(const Path& path, std::size_t depth) const;
     Entry* Resolve(const std::string& path) const;
-    // The folder to hold the last component of path; error 3 when there is none.
-    Entry& ParentFolder(const Path& split) const;
+    // The folder to hold the last component of path; null when there is none (error 3).
+    Entry* ParentFolder(const Path& split) const;
     Entry* AddEntry(const std::string& path, bool folder);
-    // Gives the file at from the name to; replace allows a file of that name to be there.
-    void Move(const std::string& from, const std::string& to, bool replace);
+    // Gives the file at from the name to; replace allows a file of that name to be there. 0 or the code.
+    int Move(const std::string& from, const std::string& to, bool replace);
 
 
     std::map<std::string, std::shared_ptr<Entry>> drives_;  // by upper-cased "X:"

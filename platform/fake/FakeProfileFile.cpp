@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "base/IoError.h"
 #include "platform/fake/FakeNames.h"
 
 namespace {
@@ -117,12 +116,6 @@ bool FakeProfileFile::WriteString(const std::string& section, const std::string&
     }
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
-    try {
-        auto sink = files_.CreateForWriting(file);
-        sink->Write(text);
-        sink->Close();
-    } catch (const EInOutError&) {
-        return false;
-    }
-    return true;
+    OpenedSink created = files_.CreateForWriting(file);
+    return !created.Error && !created.File->Write(text) && !created.File->Close();
 }

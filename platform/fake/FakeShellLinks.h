@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "base/IoError.h"
 #include "platform/ShellLinks.h"
 #include "platform/fake/FakeFileSystem.h"
 
@@ -61,14 +60,12 @@ private:
                           const std::string& linkPath) override {
             if (links_.SaveResult < 0) return links_.SaveResult;
             if (links_.SaveWritesNothing) return 0;
-            try {
-                auto file = links_.files_.CreateForWriting(linkPath);
-                file->Write(LinkContent(links_.StoredTarget ? *links_.StoredTarget : target, workingDirectory));
-                file->Close();
-            } catch (const EInOutError& error) {
-                return static_cast<std::int32_t>(0x80070000u | static_cast<std::uint32_t>(error.ErrorCode));
-            }
-            return 0;
+            OpenedSink created = links_.files_.CreateForWriting(linkPath);
+            int error = created.Error;
+            const std::string& stored = links_.StoredTarget ? *links_.StoredTarget : target;
+            if (!error) error = created.File->Write(LinkContent(stored, workingDirectory));
+            if (!error) error = created.File->Close();
+            return error ? static_cast<std::int32_t>(0x80070000u | static_cast<std::uint32_t>(error)) : 0;
         }
         LinkTarget Target(const std::string& linkPath) override {
             std::optional<std::string> content = links_.files_.Content(linkPath);

@@ -13,11 +13,11 @@ public:
     explicit MemorySource(std::string_view data, std::size_t chunk = 64 * 1024)
         : data_(data), chunk_(chunk) {}
 
-    std::size_t Read(char* buffer, std::size_t capacity) override {
+    BytesRead Read(char* buffer, std::size_t capacity) override {
         std::size_t count = std::min({capacity, chunk_, data_.size()});
         std::memcpy(buffer, data_.data(), count);
         data_.remove_prefix(count);
-        return count;
+        return {count, 0};
     }
 
 private:

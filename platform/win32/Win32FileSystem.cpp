@@ -7,23 +7,16 @@
 
 namespace {
 
-HANDLE OpenFile(const std::string& path, DWORD access, DWORD disposition) {
-    // Read sharing only: a reader shuts out writers, a writer shuts out other writers.
-    HANDLE handle = CreateFileA(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) ThrowLastError();
-    return handle;
-}
-
+// An open file read from its start.
 class Win32Source : public ByteSource {
 public:
-    explicit Win32Source(const std::string& path) : file_(OpenFile(path, GENERIC_READ, OPEN_EXISTING)) {}
+    FileHandle& File() { return file_; }
 
-    std::size_t Read(char* buffer, std::size_t capacity) override {
+    BytesRead Read(char* buffer, std::size_t capacity) override {
         DWORD count = 0;
         DWORD wanted = capacity > MAXDWORD ? MAXDWORD : static_cast<DWORD>(capacity);
-        if (!ReadFile(file_.Get(), buffer, wanted, &count, nullptr)) ThrowLastError();
-        return count;
+        if (!ReadFile(file_.Get(), buffer, wanted, &count, nullptr)) return {0, LastErrorCode()};
+        return {count, 0};
     }
 
 private:
@@ -32,30 +25,40 @@ private:
 
 class Win32Sink : public ByteSink {
 public:
-    explicit Win32Sink(const std::string& path) : file_(OpenFile(path, GENERIC_WRITE, CREATE_ALWAYS)) {}
+    FileHandle& File() { return file_; }
 
-    void Write(std::string_view bytes) override {
+    int Write(std::string_view bytes) override {
         while (!bytes.empty()) {
             DWORD wanted = bytes.size() > MAXDWORD ? MAXDWORD : static_cast<DWORD>(bytes.size());
             DWORD written = 0;
-            if (!WriteFile(file_.Get(), bytes.data(), wanted, &written, nullptr)) ThrowLastError();
+            if (!WriteFile(file_.Get(), bytes.data(), wanted, &written, nullptr)) return LastErrorCode();
             // A write that stops short without a reason means the disk is full.
-            if (written == 0) throw EInOutError(ErrorDiskFull);
+            if (written == 0) return ErrorDiskFull;
             bytes.remove_prefix(written);
         }
+        return 0;
     }
 
-    void Flush() override {
-        if (!FlushFileBuffers(file_.Get())) ThrowLastError();
-    }
+    int Flush() override { return FlushFileBuffers(file_.Get()) ? 0 : LastErrorCode(); }
 
-    void Close() override {
-        if (!file_.Close()) ThrowLastError();
-    }
+    int Close() override { return file_.Close() ? 0 : LastErrorCode(); }
 
 private:
     FileHandle file_;
 };
+
+// The stream is made before the file opens, so that no allocation can fail
+// with the file open and nobody to close it.
+template <typename Stream, typename Opened>
+Opened OpenFile(const std::string& path, DWORD access, DWORD disposition) {
+    auto stream = std::make_unique<Stream>();
+    // Read sharing only: a reader shuts out writers, a writer shuts out other writers.
+    HANDLE handle = CreateFileA(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return {nullptr, LastErrorCode()};
+    stream->File().Attach(handle);
+    return {std::move(stream), 0};
+}
 
 bool IsDosDateTime(const FILETIME& utc) {
     FILETIME local;
@@ -78,12 +81,12 @@ bool Win32FileSystem::FileExists(const std::string& path) {
     return !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsDosDateTime(entry.ftLastWriteTime);
 }
 
-std::unique_ptr<ByteSource> Win32FileSystem::OpenForReading(const std::string& path) {
-    return std::make_unique<Win32Source>(path);
+OpenedSource Win32FileSystem::OpenForReading(const std::string& path) {
+    return OpenFile<Win32Source, OpenedSource>(path, GENERIC_READ, OPEN_EXISTING);
 }
 
-std::unique_ptr<ByteSink> Win32FileSystem::CreateForWriting(const std::string& path) {
-    return std::make_unique<Win32Sink>(path);
+OpenedSink Win32FileSystem::CreateForWriting(const std::string& path) {
+    return OpenFile<Win32Sink, OpenedSink>(path, GENERIC_WRITE, CREATE_ALWAYS);
 }
 
 std::optional<FindData> Win32FileSystem::FindFirstFileA(const std::string& path) {
@@ -100,24 +103,25 @@ std::uint32_t Win32FileSystem::GetShortPathNameA(const std::string& path, char* 
     return ::GetShortPathNameA(path.c_str(), buffer, size);
 }
 
-void Win32FileSystem::TestWritable(const std::string& path) {
+int Win32FileSystem::TestWritable(const std::string& path) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                               nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        if (GetLastError() == ERROR_FILE_NOT_FOUND) return;
-        ThrowLastError();
+        int error = LastErrorCode();
+        return error == ERROR_FILE_NOT_FOUND ? 0 : error;
     }
     CloseHandle(file);
+    return 0;
 }
 
-void Win32FileSystem::MoveReplacing(const std::string& from, const std::string& to) {
-    if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) ThrowLastError();
+int Win32FileSystem::MoveReplacing(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : LastErrorCode();
 }
 
-void Win32FileSystem::MoveFileA(const std::string& from, const std::string& to) {
-    if (!::MoveFileA(from.c_str(), to.c_str())) ThrowLastError();
+int Win32FileSystem::MoveFileA(const std::string& from, const std::string& to) {
+    return ::MoveFileA(from.c_str(), to.c_str()) ? 0 : LastErrorCode();
 }
 
 int Win32FileSystem::DeleteFileA(const std::string& path) {
-    return ::DeleteFileA(path.c_str()) ? 0 : static_cast<int>(GetLastError());
+    return ::DeleteFileA(path.c_str()) ? 0 : LastErrorCode();
 }

@@ -6,11 +6,11 @@
 class Win32FileSystem : public FileSystem {
 public:
     bool FileExists(const std::string& path) override;
-    std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override;
-    std::unique_ptr<ByteSink> CreateForWriting(const std::string& path) override;
-    void TestWritable(const std::string& path) override;
-    void MoveReplacing(const std::string& from, const std::string& to) override;
-    void MoveFileA(const std::string& from, const std::string& to) override;
+    OpenedSource OpenForReading(const std::string& path) override;
+    OpenedSink CreateForWriting(const std::string& path) override;
+    int TestWritable(const std::string& path) override;
+    int MoveReplacing(const std::string& from, const std::string& to) override;
+    int MoveFileA(const std::string& from, const std::string& to) override;
     int DeleteFileA(const std::string& path) override;
     std::optional<FindData> FindFirstFileA(const std::string& path) override;
     std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/IoError.h"
 #include "common/SettingsReader.h"
 
 #ifdef _WIN32
@@ -16,24 +17,26 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "base/IoError.h"
-
 // The file read with read(2), as the Win32 port reads it with ReadFile.
 class PosixSource : public ByteSource {
 public:
-    explicit PosixSource(const char* path) : fd_(open(path, O_RDONLY)) {
-        if (fd_ < 0) throw EInOutError(2);
-    }
+    explicit PosixSource(int fd) : fd_(fd) {}
     ~PosixSource() override { close(fd_); }
-    std::size_t Read(char* buffer, std::size_t capacity) override {
+    BytesRead Read(char* buffer, std::size_t capacity) override {
         ssize_t count = read(fd_, buffer, capacity);
-        if (count < 0) throw EInOutError(5);
-        return static_cast<std::size_t>(count);
+        if (count < 0) return {0, 5};
+        return {static_cast<std::size_t>(count), 0};
     }
 
 private:
     int fd_;
 };
+
+OpenedSource OpenPosix(const char* path) {
+    int fd = open(path, O_RDONLY);
+    if (fd < 0) return {nullptr, 2};
+    return {std::make_unique<PosixSource>(fd), 0};
+}
 #endif
 
 namespace {
@@ -42,10 +45,10 @@ namespace {
 class CountingSource : public ByteSource {
 public:
     explicit CountingSource(std::unique_ptr<ByteSource> inner) : inner_(std::move(inner)) {}
-    std::size_t Read(char* buffer, std::size_t capacity) override {
-        std::size_t count = inner_->Read(buffer, capacity);
-        Bytes += count;
-        return count;
+    BytesRead Read(char* buffer, std::size_t capacity) override {
+        BytesRead read = inner_->Read(buffer, capacity);
+        Bytes += read.Count;
+        return read;
     }
     std::size_t Bytes = 0;
 
@@ -61,11 +64,12 @@ struct Reading {
 Reading ReadOnce(const char* path) {
 #ifdef _WIN32
     Win32FileSystem files;
-    std::unique_ptr<ByteSource> source = files.OpenForReading(path);
+    OpenedSource opened = files.OpenForReading(path);
 #else
-    std::unique_ptr<ByteSource> source = std::make_unique<PosixSource>(path);
+    OpenedSource opened = OpenPosix(path);
 #endif
-    CountingSource counted(std::move(source));
+    CheckIo(opened.Error);
+    CountingSource counted(std::move(opened.File));
     LineReader reader(counted);
     SettingsCollector collector;
     ReadSettings(reader, collector);

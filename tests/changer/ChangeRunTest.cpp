@@ -203,7 +203,8 @@ TEST_F(ChangeRunTest, AStoreErrorEndsTheRunWithTheErrorBox) {
 
 TEST_F(ChangeRunTest, AReadErrorChangesNothing) {
     Settings({{{"chime.wav"}, {}, {}, {}}});
-    auto writer = fake.Files.CreateForWriting("C:\\Shufflo\\Shufflo.dat");
+    OpenedSink writer = fake.Files.CreateForWriting("C:\\Shufflo\\Shufflo.dat");
+    ASSERT_EQ(writer.Error, 0);
     EXPECT_EQ(Run(), 1);
     ASSERT_EQ(fake.Box.Boxes.size(), 1u);
     const std::string& text = fake.Box.Boxes[0].Text;

@@ -59,7 +59,8 @@ TEST(LoadSettings, FolderLineEndsInABackslash) {
 TEST(LoadSettings, AFileHeldByAWriterIsAnInputOutputError) {
     FakePlatform fake;
     fake.Files.AddFile(SettingsPath, Join(CompleteLines()));
-    auto writer = fake.Files.CreateForWriting(SettingsPath);
+    OpenedSink writer = fake.Files.CreateForWriting(SettingsPath);
+    ASSERT_EQ(writer.Error, 0);
     EXPECT_THROW(LoadSettings(fake.Ports), EInOutError);
 }
 

@@ -4,10 +4,6 @@
 
 #include "Fixtures.h"
 #include "FileSystemContract.h"
-
-#include <functional>
-
-#include "base/IoError.h"
 #include "platform/fake/Wildcard.h"
 
 namespace {
@@ -41,16 +37,9 @@ TEST(FakeFileSystem, AReadOnlyFileRefusesWriters) {
     files.AddFile("C:\\locked.dat", "old");
     files.SetReadOnly("C:\\locked.dat");
     files.AddFile("C:\\new.tmp", "new");
-    for (auto step : std::initializer_list<std::function<void()>>{
-             [&] { files.TestWritable("C:\\locked.dat"); }, [&] { files.CreateForWriting("C:\\locked.dat"); },
-             [&] { files.MoveReplacing("C:\\new.tmp", "C:\\locked.dat"); }}) {
-        try {
-            step();
-            ADD_FAILURE() << "no error";
-        } catch (const EInOutError& error) {
-            EXPECT_EQ(error.ErrorCode, 5);
-        }
-    }
+    EXPECT_EQ(files.TestWritable("C:\\locked.dat"), 5);
+    EXPECT_EQ(files.CreateForWriting("C:\\locked.dat").Error, 5);
+    EXPECT_EQ(files.MoveReplacing("C:\\new.tmp", "C:\\locked.dat"), 5);
     EXPECT_EQ(files.Content("C:\\locked.dat"), "old");
 }
 

@@ -12,8 +12,17 @@ namespace {
 std::string ReadAll(ByteSource& source) {
     std::string content;
     char block[4096];
-    while (std::size_t count = source.Read(block, sizeof block)) content.append(block, count);
-    return content;
+    for (;;) {
+        BytesRead read = source.Read(block, sizeof block);
+        if (read.Error) return content + "<read failed: " + std::to_string(read.Error) + ">";
+        if (read.Count == 0) return content;
+        content.append(block, read.Count);
+    }
+}
+
+std::string ReadAll(const OpenedSource& opened) {
+    if (opened.Error) return "<not opened: " + std::to_string(opened.Error) + ">";
+    return ReadAll(*opened.File);
 }
 
 // The system's error code of what call() throws; 0 when it throws nothing.
@@ -73,110 +82,117 @@ TEST_P(FileSystemContract, ReadsAFileByteForByte) {
     std::string content("line\r\n\0\x1A\xFF\x83\x5C", 12);
     content += std::string(100000, 'z');
     fixture->MakeFile(At("data.bin"), content);
-    auto file = fixture->Files().OpenForReading(At("DATA.BIN"));
-    EXPECT_EQ(ReadAll(*file), content);
-    EXPECT_EQ(ReadAll(*file), "") << "the end stays the end";
+    OpenedSource file = fixture->Files().OpenForReading(At("DATA.BIN"));
+    EXPECT_EQ(ReadAll(file), content);
+    EXPECT_EQ(ReadAll(file), "") << "the end stays the end";
 }
 
 TEST_P(FileSystemContract, OpeningForReadingFailsWithTheSystemsCode) {
     fixture->MakeFolder(At("folder"));
     FileSystem& files = fixture->Files();
-    EXPECT_EQ(ErrorOf([&] { files.OpenForReading(At("missing.dat")); }), 2) << "no such file";
-    EXPECT_EQ(ErrorOf([&] { files.OpenForReading(At("nowhere\\a.dat")); }), 3) << "no such folder";
-    EXPECT_EQ(ErrorOf([&] { files.OpenForReading(At("folder")); }), 5) << "a folder";
+    EXPECT_EQ(files.OpenForReading(At("missing.dat")).Error, 2) << "no such file";
+    EXPECT_EQ(files.OpenForReading(At("nowhere\\a.dat")).Error, 3) << "no such folder";
+    EXPECT_EQ(files.OpenForReading(At("folder")).Error, 5) << "a folder";
+    EXPECT_FALSE(files.OpenForReading(At("missing.dat")).File) << "no file object with a failure";
 }
 
 TEST_P(FileSystemContract, ReadersShareAndShutOutWriters) {
     fixture->MakeFile(At("shared.dat"), "old");
     FileSystem& files = fixture->Files();
     {
-        auto first = files.OpenForReading(At("shared.dat"));
-        auto second = files.OpenForReading(At("shared.dat"));
-        EXPECT_EQ(ErrorOf([&] { files.CreateForWriting(At("shared.dat")); }), 32) << "a reader holds the file";
-        EXPECT_EQ(ReadAll(*second), "old");
+        OpenedSource first = files.OpenForReading(At("shared.dat"));
+        OpenedSource second = files.OpenForReading(At("shared.dat"));
+        EXPECT_EQ(first.Error, 0);
+        EXPECT_EQ(files.CreateForWriting(At("shared.dat")).Error, 32) << "a reader holds the file";
+        EXPECT_EQ(ReadAll(second), "old");
     }
-    EXPECT_EQ(ErrorOf([&] { files.CreateForWriting(At("shared.dat")); }), 0) << "the readers closed it";
+    EXPECT_EQ(files.CreateForWriting(At("shared.dat")).Error, 0) << "the readers closed it";
 }
 
 TEST_P(FileSystemContract, AWriterShutsOutReadersAndWriters) {
     FileSystem& files = fixture->Files();
-    auto writer = files.CreateForWriting(At("new.dat"));
-    writer->Write("abc");
-    EXPECT_EQ(ErrorOf([&] { files.OpenForReading(At("new.dat")); }), 32);
-    EXPECT_EQ(ErrorOf([&] { files.CreateForWriting(At("new.dat")); }), 32);
-    writer->Close();
-    EXPECT_EQ(ReadAll(*files.OpenForReading(At("new.dat"))), "abc");
+    OpenedSink writer = files.CreateForWriting(At("new.dat"));
+    ASSERT_EQ(writer.Error, 0);
+    EXPECT_EQ(writer.File->Write("abc"), 0);
+    EXPECT_EQ(files.OpenForReading(At("new.dat")).Error, 32);
+    EXPECT_EQ(files.CreateForWriting(At("new.dat")).Error, 32);
+    EXPECT_EQ(writer.File->Close(), 0);
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("new.dat"))), "abc");
 }
 
 TEST_P(FileSystemContract, WritingReplacesTheWholeFile) {
     fixture->MakeFile(At("settings.dat"), std::string(10000, 'o'));
     FileSystem& files = fixture->Files();
-    auto writer = files.CreateForWriting(At("SETTINGS.DAT"));
-    writer->Write("new");
-    writer->Write(std::string("\0\r\n", 3));
-    writer->Close();
-    EXPECT_EQ(ReadAll(*files.OpenForReading(At("settings.dat"))), std::string("new\0\r\n", 6));
+    OpenedSink writer = files.CreateForWriting(At("SETTINGS.DAT"));
+    ASSERT_EQ(writer.Error, 0);
+    EXPECT_EQ(writer.File->Write("new"), 0);
+    EXPECT_EQ(writer.File->Write(std::string("\0\r\n", 3)), 0);
+    EXPECT_EQ(writer.File->Close(), 0);
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("settings.dat"))), std::string("new\0\r\n", 6));
 }
 
 TEST_P(FileSystemContract, CreatingFailsWithTheSystemsCode) {
     fixture->MakeFolder(At("folder"));
     FileSystem& files = fixture->Files();
-    EXPECT_EQ(ErrorOf([&] { files.CreateForWriting(At("nowhere\\a.dat")); }), 3) << "no such folder";
-    EXPECT_EQ(ErrorOf([&] { files.CreateForWriting(At("folder")); }), 5) << "a folder";
+    EXPECT_EQ(files.CreateForWriting(At("nowhere\\a.dat")).Error, 3) << "no such folder";
+    EXPECT_EQ(files.CreateForWriting(At("folder")).Error, 5) << "a folder";
+    EXPECT_FALSE(files.CreateForWriting(At("folder")).File) << "no file object with a failure";
 }
 
 TEST_P(FileSystemContract, TestWritableChangesNothing) {
     fixture->MakeFile(At("settings.dat"), "old");
     fixture->MakeFolder(At("folder"));
     FileSystem& files = fixture->Files();
-    EXPECT_EQ(ErrorOf([&] { files.TestWritable(At("settings.dat")); }), 0);
-    EXPECT_EQ(ErrorOf([&] { files.TestWritable(At("missing.dat")); }), 0) << "no file is no error";
+    EXPECT_EQ(files.TestWritable(At("settings.dat")), 0);
+    EXPECT_EQ(files.TestWritable(At("missing.dat")), 0) << "no file is no error";
     EXPECT_FALSE(files.FileExists(At("missing.dat"))) << "and makes none";
-    EXPECT_EQ(ErrorOf([&] { files.TestWritable(At("folder")); }), 5);
+    EXPECT_EQ(files.TestWritable(At("folder")), 5);
     {
-        auto reader = files.OpenForReading(At("settings.dat"));
-        EXPECT_EQ(ErrorOf([&] { files.TestWritable(At("settings.dat")); }), 32) << "a reader holds it";
+        OpenedSource reader = files.OpenForReading(At("settings.dat"));
+        EXPECT_EQ(reader.Error, 0);
+        EXPECT_EQ(files.TestWritable(At("settings.dat")), 32) << "a reader holds it";
     }
-    EXPECT_EQ(ReadAll(*files.OpenForReading(At("settings.dat"))), "old");
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("settings.dat"))), "old");
 }
 
 TEST_P(FileSystemContract, MoveReplacingPutsOneFileInTheOthersPlace) {
     fixture->MakeFile(At("new.tmp"), "new");
     fixture->MakeFile(At("settings.dat"), "old and longer");
     FileSystem& files = fixture->Files();
-    files.MoveReplacing(At("new.tmp"), At("settings.dat"));
-    EXPECT_EQ(ReadAll(*files.OpenForReading(At("settings.dat"))), "new");
+    EXPECT_EQ(files.MoveReplacing(At("new.tmp"), At("settings.dat")), 0);
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("settings.dat"))), "new");
     EXPECT_FALSE(files.FileExists(At("new.tmp")));
 
     fixture->MakeFile(At("first.tmp"), "first");
-    files.MoveReplacing(At("first.tmp"), At("fresh.dat"));
-    EXPECT_EQ(ReadAll(*files.OpenForReading(At("fresh.dat"))), "first") << "no file to replace";
-    EXPECT_NE(ErrorOf([&] { files.MoveReplacing(At("gone.tmp"), At("fresh.dat")); }), 0);
-    EXPECT_EQ(ReadAll(*files.OpenForReading(At("fresh.dat"))), "first");
+    EXPECT_EQ(files.MoveReplacing(At("first.tmp"), At("fresh.dat")), 0);
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("fresh.dat"))), "first") << "no file to replace";
+    EXPECT_NE(files.MoveReplacing(At("gone.tmp"), At("fresh.dat")), 0);
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("fresh.dat"))), "first");
 }
 
 TEST_P(FileSystemContract, MoveFileRenamesButNeverReplaces) {
     fixture->MakeFile(At("old.dat"), "old");
     fixture->MakeFile(At("new.tmp"), "new");
     FileSystem& files = fixture->Files();
-    files.MoveFileA(At("old.dat"), At("old.bak"));
-    EXPECT_EQ(ReadAll(*files.OpenForReading(At("old.bak"))), "old");
+    EXPECT_EQ(files.MoveFileA(At("old.dat"), At("old.bak")), 0);
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("old.bak"))), "old");
     EXPECT_FALSE(files.FileExists(At("old.dat")));
-    EXPECT_EQ(ErrorOf([&] { files.MoveFileA(At("new.tmp"), At("old.bak")); }), ErrorAlreadyExists);
-    EXPECT_EQ(ReadAll(*files.OpenForReading(At("old.bak"))), "old") << "the file in the way is kept";
-    EXPECT_EQ(ErrorOf([&] { files.MoveFileA(At("gone.dat"), At("elsewhere.dat")); }), ErrorFileNotFound)
+    EXPECT_EQ(files.MoveFileA(At("new.tmp"), At("old.bak")), ErrorAlreadyExists);
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("old.bak"))), "old") << "the file in the way is kept";
+    EXPECT_EQ(files.MoveFileA(At("gone.dat"), At("elsewhere.dat")), ErrorFileNotFound)
         << "what the save tells from any other failure";
 }
 
 TEST_P(FileSystemContract, AFlushedFileReadsBackWhole) {
     FileSystem& files = fixture->Files();
-    auto file = files.CreateForWriting(At("flushed.dat"));
-    file->Write("written ");
-    file->Flush();
-    file->Write("and more");
-    file->Flush();
-    file->Close();
-    EXPECT_EQ(ReadAll(*files.OpenForReading(At("flushed.dat"))), "written and more");
+    OpenedSink file = files.CreateForWriting(At("flushed.dat"));
+    ASSERT_EQ(file.Error, 0);
+    EXPECT_EQ(file.File->Write("written "), 0);
+    EXPECT_EQ(file.File->Flush(), 0);
+    EXPECT_EQ(file.File->Write("and more"), 0);
+    EXPECT_EQ(file.File->Flush(), 0);
+    EXPECT_EQ(file.File->Close(), 0);
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("flushed.dat"))), "written and more");
 }
 
 // What stands at the path before a delete.
@@ -204,10 +220,11 @@ TEST_P(FileSystemContract, DeleteReportsTheSystemsCode) {
         std::string path = disk->Folder() + (c.before == Before::NoParentFolder ? "missing\\" : "") + "doomed.lnk";
         if (c.before == Before::Folder) disk->MakeFolder(path);
         if (c.before == Before::File || c.before == Before::FileHeldOpen) disk->MakeFile(path, "old");
-        std::unique_ptr<ByteSource> reader;
+        OpenedSource reader;
         if (c.before == Before::FileHeldOpen) reader = disk->Files().OpenForReading(path);
+        EXPECT_EQ(reader.Error, 0) << "row " << row << ": " << c.why;
         int code = disk->Files().DeleteFileA(path);
-        reader.reset();
+        reader.File.reset();
         EXPECT_EQ(code, c.code) << "row " << row << ": " << c.why;
         EXPECT_EQ(disk->Files().FindFirstFileA(path).has_value(), c.entryAfter) << "row " << row << ": " << c.why;
     }
@@ -218,14 +235,18 @@ TEST_P(FileSystemContract, SettingsFileRoundTrip) {
     FileSystem& files = fixture->Files();
     const std::string path = At("Shufflo.dat");
     CandidateLists lists = {{{"chime.wav"}, {"gong.wav", "\x83\x5C.wav"}, {}, {"\x97\x5b\x8f\xc4\x82\xaf.bmp"}}};
-    WriteSettings(*files.CreateForWriting(path), "D:\\SOUNDS", lists);
+    OpenedSink created = files.CreateForWriting(path);
+    ASSERT_EQ(created.Error, 0);
+    WriteSettings(*created.File, "D:\\SOUNDS", lists);
+    created.File.reset();
 
     SettingsCollector collector;
     ASSERT_EQ(LoadSettingsFile(files, At("SHUFFLO.DAT"), collector), SettingsFileRead::Whole);
     EXPECT_EQ(collector.Content.FolderLine, "D:\\SOUNDS\\");
     EXPECT_EQ(collector.Content.Candidates, lists);
 
-    auto writer = files.CreateForWriting(path);
+    OpenedSink writer = files.CreateForWriting(path);
+    EXPECT_EQ(writer.Error, 0);
     SettingsCollector blocked;
     EXPECT_EQ(ErrorOf([&] { LoadSettingsFile(files, path, blocked); }), 32) << "a save holds the file";
 }

@@ -29,8 +29,10 @@ std::unique_ptr<ByteSource> Prepare(FileSystemFixture& disk, Before before, std:
     *path = disk.Folder() + (before == Before::NoParentFolder ? "missing\\" : "") + LinkName;
     if (before == Before::Folder) disk.MakeFolder(*path);
     if (before == Before::OldFile || before == Before::FileHeldOpen) disk.MakeFile(*path, "old");
-    if (before == Before::FileHeldOpen) return disk.Files().OpenForReading(*path);
-    return nullptr;
+    if (before != Before::FileHeldOpen) return nullptr;
+    OpenedSource reader = disk.Files().OpenForReading(*path);
+    EXPECT_EQ(reader.Error, 0) << *path;
+    return std::move(reader.File);
 }
 
 TEST_P(ShellLinksContract, SaveReportsItsResult) {

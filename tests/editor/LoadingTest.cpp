@@ -125,7 +125,7 @@ TEST_F(Loading, AFileThatEndsAfterLine13) {
     EXPECT_EQ(main.ListBox2->ItemIndex(), 0);
     EXPECT_EQ(main.ListBox3->Count(), 0);
     EXPECT_EQ(main.ListBox4->Count(), 0);
-    EXPECT_NO_THROW(fixture.Files.CreateForWriting(SettingsPath)) << "the file is closed";
+    EXPECT_EQ(fixture.Files.CreateForWriting(SettingsPath).Error, 0) << "the file is closed";
 }
 
 TEST_F(Loading, AnotherWallpaperHeaderLeavesTheWallpapersOut) {
@@ -151,8 +151,9 @@ TEST_F(Loading, ASecondShowAddsNothing) {
 TEST_F(Loading, AFileHeldByAWriterIsReportedAndTheWindowOpens) {
     AddExampleFiles();
     fixture.Files.AddFile(SettingsPath, Join(CompleteLines()));
-    auto writer = fixture.Files.CreateForWriting(SettingsPath);
-    writer->Write(Join(CompleteLines()));
+    OpenedSink writer = fixture.Files.CreateForWriting(SettingsPath);
+    ASSERT_EQ(writer.Error, 0);
+    ASSERT_EQ(writer.File->Write(Join(CompleteLines())), 0);
     fixture.Start();
     EXPECT_TRUE(fixture.Main->Visible());
     ASSERT_EQ(fixture.Ui.ExceptionBoxes.size(), 1u);
@@ -160,7 +161,7 @@ TEST_F(Loading, AFileHeldByAWriterIsReportedAndTheWindowOpens) {
     EXPECT_EQ(fixture.Ui.ExceptionCaption, "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択");
     EXPECT_EQ(fixture.Main->ListBox1->Count(), 0);
 
-    writer->Close();
+    ASSERT_EQ(writer.File->Close(), 0);
     fixture.Main->Show();
     EXPECT_EQ(fixture.Main->ListBox1->Count(), 2);
     EXPECT_EQ(fixture.Main->ListBox4->Count(), 5);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,13 @@
 #include "editor/SettingsSave.h"
 
 namespace {
+
+// Another program writes the settings file anew, as a whole, and closes it.
+void WriteWhole(FakeFileSystem& files, const std::string& content) {
+    OpenedSink writer = files.CreateForWriting(SettingsPath);
+    ASSERT_EQ(writer.Error, 0);
+    EXPECT_EQ(writer.File->Write(content), 0);
+}
 
 class Saving : public testing::Test {
 protected:
@@ -65,7 +73,8 @@ TEST_F(Saving, TheFirstMissingFileStopsTheSave) {
 TEST_F(Saving, AReaderHoldingTheFileOrItsReadOnlyAttributeRefuseTheSave) {
     Start({{{"chime.wav"}, {}, {}, {}}});
     {
-        auto reader = fixture.Files.OpenForReading(SettingsPath);
+        OpenedSource reader = fixture.Files.OpenForReading(SettingsPath);
+        ASSERT_EQ(reader.Error, 0);
         fixture.Main->BitBtn1->Click();
     }
     fixture.Files.SetReadOnly(SettingsPath);
@@ -93,7 +102,8 @@ TEST_F(Saving, NeverReplacesSettingsItDidNotReadWhole) {
     } cases[] = {
         {"another program was writing it at the start",
          [](EditorFixture& editor) {
-             auto writer = editor.Files.CreateForWriting(SettingsPath);
+             OpenedSink writer = editor.Files.CreateForWriting(SettingsPath);
+             EXPECT_EQ(writer.Error, 0);
              editor.Start();
          }},
         {"dated before 1980, so the file-exists test passed it over",
@@ -199,9 +209,8 @@ TEST(SavingAfterAnotherProgram, AsksBeforeReplacingItsChange) {
         std::optional<std::string> left;                  // what Cancel leaves
     } cases[] = {
         {"a file made where there was none", std::nullopt,
-         [&](FakeFileSystem& files) { files.CreateForWriting(SettingsPath)->Write(theirs); }, theirs},
-        {"a file rewritten", ours, [&](FakeFileSystem& files) { files.CreateForWriting(SettingsPath)->Write(theirs); },
-         theirs},
+         [&](FakeFileSystem& files) { WriteWhole(files, theirs); }, theirs},
+        {"a file rewritten", ours, [&](FakeFileSystem& files) { WriteWhole(files, theirs); }, theirs},
         {"a file rewritten with as many bytes and the same time", ours,
          [&](FakeFileSystem& files) { files.AddFile(SettingsPath, sameSizeAndTime); }, sameSizeAndTime},
         {"a file deleted", ours, [](FakeFileSystem& files) { files.DeleteFileA(SettingsPath); }, std::nullopt},
@@ -233,10 +242,11 @@ TEST(SavingAfterAnotherProgram, AsksBeforeReplacingItsChange) {
 TEST_F(Saving, SavesOnceALaterShowHasReadTheFile) {
     old = FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}});
     fixture.Files.AddFile(SettingsPath, old);
-    auto writer = fixture.Files.CreateForWriting(SettingsPath);
-    writer->Write(old);
+    OpenedSink writer = fixture.Files.CreateForWriting(SettingsPath);
+    ASSERT_EQ(writer.Error, 0);
+    ASSERT_EQ(writer.File->Write(old), 0);
     fixture.Start();  // the load fails: another program is writing the file
-    writer->Close();
+    ASSERT_EQ(writer.File->Close(), 0);
     fixture.Main->BitBtn1->Click();
     EXPECT_TRUE(fixture.Main->Visible()) << "refused after the failed load";
     fixture.Main->Show();  // loads again, now whole
@@ -358,6 +368,38 @@ TEST(SavingOnWindows95, AnOldBackupGivesWayOnlyToASettingsFile) {
     SaveSettingsFile(alone, SettingsPath, "", CandidateLists{});
     EXPECT_EQ(alone.Content(SettingsPath), FormatSettings("", CandidateLists{}));
     EXPECT_EQ(alone.Content(BackupPath), "the only copy");
+}
+
+// A failure that is no file call's (no memory for the text, say) leaves the
+// old file as it was and no temporary file behind either.
+TEST(SavingInterrupted, AnExceptionLeavesNoTemporaryFile) {
+    class OutOfMemorySink : public ByteSink {
+    public:
+        explicit OutOfMemorySink(std::unique_ptr<ByteSink> file) : file_(std::move(file)) {}
+        int Write(std::string_view) override { throw std::bad_alloc(); }
+        int Flush() override { return file_->Flush(); }
+        int Close() override { return file_->Close(); }
+
+    private:
+        std::unique_ptr<ByteSink> file_;
+    };
+    class OutOfMemoryDisk : public FakeFileSystem {
+    public:
+        OpenedSink CreateForWriting(const std::string& path) override {
+            OpenedSink created = FakeFileSystem::CreateForWriting(path);
+            if (created.File) created.File = std::make_unique<OutOfMemorySink>(std::move(created.File));
+            return created;
+        }
+    };
+    for (bool family95 : {false, true}) {
+        OutOfMemoryDisk disk;
+        disk.SetWindows95Family(family95);
+        const std::string old = FormatSettings("C:\\OLD", {{{"old.wav"}, {}, {}, {}}});
+        disk.AddFile(SettingsPath, old);
+        EXPECT_THROW(SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", CandidateLists{}), std::bad_alloc);
+        EXPECT_EQ(disk.Content(SettingsPath), old);
+        EXPECT_EQ(disk.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"}) << "no temporary file";
+    }
 }
 
 TEST_F(Saving, AFailedSaveCanBeRepeated) {

@@ -33,6 +33,20 @@ TEST(IoError, MessageForEveryCode) {
     }
 }
 
+// A port's code ends the action only when it is a failure.
+TEST(IoError, CheckIoThrowsTheCodeOfAFailure) {
+    EXPECT_NO_THROW(CheckIo(0));
+    for (int code : {2, 32, ErrorDiskFull, -5}) {
+        try {
+            CheckIo(code);
+            ADD_FAILURE() << "no error for " << code;
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.ErrorCode, code);
+            EXPECT_EQ(error.Message, IoErrorMessage(code));
+        }
+    }
+}
+
 // The messages are code page 932 bytes: ｴﾗｰ is three half-width katakana.
 TEST(IoError, OtherCodesAreFormattedInCodePage932) {
     EXPECT_EQ(IoErrorMessage(32), std::string("I/O \xB4\xD7\xB0 (32)"));

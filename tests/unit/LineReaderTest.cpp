@@ -122,10 +122,10 @@ TEST(LineReader, LinesHaveNoLengthLimit) {
 class CountingSource : public ByteSource {
 public:
     explicit CountingSource(std::string data) : data_(std::move(data)), inner_(data_, 4) {}
-    std::size_t Read(char* buffer, std::size_t capacity) override {
-        std::size_t count = inner_.Read(buffer, capacity);
-        bytesRead += count;
-        return count;
+    BytesRead Read(char* buffer, std::size_t capacity) override {
+        BytesRead read = inner_.Read(buffer, capacity);
+        bytesRead += read.Count;
+        return read;
     }
     std::string data_;
     MemorySource inner_;
@@ -140,7 +140,7 @@ TEST(LineReader, StopsReadingTheFileAtCtrlZ) {
 
 class FailingSource : public ByteSource {
 public:
-    std::size_t Read(char*, std::size_t) override { throw EInOutError(5); }
+    BytesRead Read(char*, std::size_t) override { return {0, 5}; }
 };
 
 TEST(LineReader, ReadFailuresReachTheCaller) {

@@ -152,7 +152,8 @@ TEST(LoadSettingsFile, WhatFailsTheFileExistsTestIsNoSettingsFile) {
 TEST(LoadSettingsFile, AFileHeldByAWriterIsASharingViolation) {
     FakeFileSystem files;
     files.AddFile(SettingsPath, Join(CompleteLines()));
-    auto writer = files.CreateForWriting(SettingsPath);
+    OpenedSink writer = files.CreateForWriting(SettingsPath);
+    ASSERT_EQ(writer.Error, 0);
     SettingsCollector collector;
     try {
         LoadSettingsFile(files, SettingsPath, collector);
@@ -169,14 +170,14 @@ TEST(LoadSettingsFile, ClosesTheFileOnEveryPath) {
     files.AddFile(SettingsPath, Join(FirstLines(13)));
     SettingsCollector collector;
     LoadSettingsFile(files, SettingsPath, collector);
-    EXPECT_NO_THROW(files.CreateForWriting(SettingsPath));
+    EXPECT_EQ(files.CreateForWriting(SettingsPath).Error, 0);
 
     class ThrowingSink : public SettingsCollector {
         void Candidate(Category, std::string) override { throw EInOutError(5); }
     } failing;
     files.AddFile(SettingsPath, Join(CompleteLines()));
     EXPECT_THROW(LoadSettingsFile(files, SettingsPath, failing), EInOutError);
-    EXPECT_NO_THROW(files.CreateForWriting(SettingsPath));
+    EXPECT_EQ(files.CreateForWriting(SettingsPath).Error, 0);
 }
 
 }  // namespace

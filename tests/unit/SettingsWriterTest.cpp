@@ -108,10 +108,11 @@ TEST(SettingsWriter, WritesThroughAFileAndClosesIt) {
     FakeFileSystem files;
     const std::string path = "C:\\Shufflo.dat";
     files.AddFile(path, std::string(5000, 'x'));
-    auto file = files.CreateForWriting(path);
-    WriteSettings(*file, "D:\\SOUNDS", CandidateLists{});
+    OpenedSink file = files.CreateForWriting(path);
+    ASSERT_EQ(file.Error, 0);
+    WriteSettings(*file.File, "D:\\SOUNDS", CandidateLists{});
     EXPECT_EQ(files.Content(path), FormatSettings("D:\\SOUNDS", CandidateLists{}));
-    EXPECT_NO_THROW(files.OpenForReading(path)) << "the writer closed the file";
+    EXPECT_EQ(files.OpenForReading(path).Error, 0) << "the writer closed the file";
 }
 
 }  // namespace

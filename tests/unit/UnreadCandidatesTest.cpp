@@ -125,7 +125,7 @@ TEST(UnreadCandidates, ClosesTheFile) {
     FakeFileSystem files;
     files.AddFile(SettingsPath, Join(CompleteLines(), "\n"));
     FindUnreadCandidates(files, SettingsPath, SettingsContent());
-    EXPECT_NO_THROW(files.CreateForWriting(SettingsPath));
+    EXPECT_EQ(files.CreateForWriting(SettingsPath).Error, 0);
 }
 
 }  // namespace

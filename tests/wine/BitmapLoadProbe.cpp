@@ -29,11 +29,9 @@ int main(int argc, char** argv) {
     std::string path;
     for (long line = 0; std::getline(list, path); ++line) {
         if (line < first) continue;
-        try {
-            if (HBITMAP bitmap = LoadBitmapFile(path.c_str())) DeleteObject(bitmap);
-        } catch (const EInOutError&) {
-            return 3;
-        }
+        LoadedBitmap loaded = ReadBitmapFile(path.c_str());
+        if (loaded.Error) return 3;
+        if (loaded.Bitmap) DeleteObject(loaded.Bitmap);
         std::printf("%ld\n", line);
         std::fflush(stdout);
     }

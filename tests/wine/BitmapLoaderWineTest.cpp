@@ -438,6 +438,9 @@ TEST_F(BitmapLoader, AFileThatCannotBeReadIsAnIoErrorWithTheSystemsCode) {
         EXPECT_EQ(error.ErrorCode, ERROR_SHARING_VIOLATION);
         EXPECT_EQ(error.Message, "I/O ｴﾗｰ (32)");
     }
+    LoadedBitmap refused = ReadBitmapFile(path.c_str());
+    EXPECT_EQ(refused.Error, ERROR_SHARING_VIOLATION) << "the same code, given back";
+    EXPECT_FALSE(refused.Bitmap);
     CloseHandle(held);
 
     HBITMAP bitmap = LoadBitmapFile(path.c_str());
@@ -452,6 +455,7 @@ TEST_F(BitmapLoader, AFileThatCannotBeReadIsAnIoErrorWithTheSystemsCode) {
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.ErrorCode, ERROR_FILE_NOT_FOUND);
     }
+    EXPECT_EQ(ReadBitmapFile(path.c_str()).Error, ERROR_FILE_NOT_FOUND);
 }
 
 TEST_F(BitmapLoader, TheEditorsLoaderDrawsWhatTheSystemsLoaderDrawsFromTheFile) {

@@ -13,22 +13,27 @@
 namespace {
 
 // The open file read once through from its start, each byte kept: the
-// system decodes this copy, never the file.
+// system decodes this copy, never the file. A failed read ends the reading
+// as the file's end would, and leaves its code in Error().
 class FileReader : public BitmapReader {
 public:
     FileReader(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
     std::uint64_t FileSize() const override { return size_; }
     std::size_t ReadNext(char* buffer, std::size_t count) override {
         std::size_t total = 0;
-        while (total < count) {
+        while (total < count && !error_) {
             DWORD got = 0;
-            if (!ReadFile(file_, buffer + total, static_cast<DWORD>(count - total), &got, nullptr)) ThrowLastError();
+            if (!ReadFile(file_, buffer + total, static_cast<DWORD>(count - total), &got, nullptr)) {
+                error_ = LastErrorCode();
+                break;
+            }
             if (got == 0) break;
             total += got;
         }
         kept_.append(buffer, total);
         return total;
     }
+    int Error() const { return error_; }
     // Reads on until the copy holds the first size bytes, or the whole file when shorter.
     void KeepUpTo(std::uint64_t size) {
         char block[16 * 1024];
@@ -41,16 +46,18 @@ private:
     HANDLE file_;
     std::uint64_t size_;
     std::string kept_;
+    int error_ = 0;
 };
 
 // The file's size as its folder entry gives it (FindFirstFileA, already
-// imported, in place of one more import).
-std::uint64_t EntrySize(const char* path) {
+// imported, in place of one more import); 0 or the lookup's code.
+int EntrySize(const char* path, std::uint64_t& size) {
     WIN32_FIND_DATAA entry = {};
     HANDLE lookup = FindFirstFileA(path, &entry);
-    if (lookup == INVALID_HANDLE_VALUE) ThrowLastError();
+    if (lookup == INVALID_HANDLE_VALUE) return LastErrorCode();
     FindClose(lookup);
-    return static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow;
+    size = static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow;
+    return 0;
 }
 
 const std::size_t FileHeaderSize = 14;
@@ -139,20 +146,25 @@ HBITMAP Decode(const std::string& info, const std::string& bits, const BitmapExt
 
 }  // namespace
 
-HBITMAP LoadBitmapFile(const char* path) {
+LoadedBitmap ReadBitmapFile(const char* path) {
     // Open to readers alone while it is read, so that no writer changes it
     // between the check and the copy.
     HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) ThrowLastError();
+    if (handle == INVALID_HANDLE_VALUE) return {nullptr, LastErrorCode()};
     FileHandle file(handle);
-    FileReader reader(file.Get(), EntrySize(path));
+    std::uint64_t size = 0;
+    if (int error = EntrySize(path, size)) return {nullptr, error};
+    FileReader reader(file.Get(), size);
     BitmapExtent extent;
     try {
-        if (!HoldsWholeBitmap(reader, extent)) return nullptr;
+        bool whole = HoldsWholeBitmap(reader, extent);
+        if (reader.Error()) return {nullptr, reader.Error()};
+        if (!whole) return {};
         // The check bounds the copy: at most MaxBitmapPixels of 32 bits, or codes that end inside the file.
         reader.KeepUpTo(extent.pixelsEnd);
+        if (reader.Error()) return {nullptr, reader.Error()};
         const std::string& kept = reader.Kept();
-        if (kept.size() < extent.pixelsEnd) return nullptr;  // shorter than its entry said
+        if (kept.size() < extent.pixelsEnd) return {};  // shorter than its entry said
         // The system's decoders trust a header's sizes (Wine's run-length
         // decoder reads on past them): they get a copy whose stated data
         // size covers exactly the bytes it holds, and the margin after.
@@ -163,8 +175,14 @@ HBITMAP LoadBitmapFile(const char* path) {
         AppendMargin(bits);
         const std::string info = InfoOf(kept, extent, dataSize);
         std::string().swap(reader.Kept());  // the file's copy is done with: half the memory for the decode
-        return Decode(info, bits, extent);
+        return {Decode(info, bits, extent), 0};
     } catch (const std::bad_alloc&) {
-        return nullptr;  // no room for the copy: no picture, as when the system cannot load one
+        return {};  // no room for the copy: no picture, as when the system cannot load one
     }
+}
+
+HBITMAP LoadBitmapFile(const char* path) {
+    LoadedBitmap loaded = ReadBitmapFile(path);
+    CheckIo(loaded.Error);
+    return loaded.Bitmap;
 }

@@ -8,9 +8,17 @@
 
 #include "base/IoError.h"
 
-// The picture in the file, as a DIB section of the file's depth where the
-// system can make one, else a bitmap of the screen's format; null when the file is no
-// whole bitmap. Throws EInOutError with the system's code when the file
-// cannot be opened or read (another program holding it, say). The caller
-// deletes the bitmap.
+// What reading a bitmap file gives: the picture, as a DIB section of the
+// file's depth where the system can make one, else a bitmap of the screen's
+// format; null when the file is no whole bitmap, or cannot be opened or read
+// (another program holding it, say), for the system's code in Error. The
+// caller deletes the bitmap.
+struct LoadedBitmap {
+    HBITMAP Bitmap = nullptr;
+    int Error = 0;
+};
+LoadedBitmap ReadBitmapFile(const char* path);
+
+// The picture of ReadBitmapFile, for a component that ends its action on a
+// failure: throws EInOutError with the code.
 HBITMAP LoadBitmapFile(const char* path);

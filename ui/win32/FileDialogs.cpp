@@ -24,12 +24,8 @@ const char ShownBitmap[] = "ShuffloShownBitmap";  // the hook's property: the bi
 // The picture at path shrunk or grown to fit a square of side size, its
 // proportions kept; null when the file is no bitmap or cannot be read.
 HBITMAP PreviewOf(const char* path, int size) {
-    HBITMAP picture = nullptr;
-    try {
-        picture = LoadBitmapFile(path);
-    } catch (const EInOutError&) {
-        return nullptr;  // held by another program, say: the pane stays empty
-    }
+    // A file held by another program, say, leaves the pane empty.
+    HBITMAP picture = ReadBitmapFile(path).Bitmap;
     if (!picture) return nullptr;
     BITMAP info;
     if (!GetObjectA(picture, sizeof info, &info)) {
