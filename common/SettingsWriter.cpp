@@ -26,8 +26,3 @@ std::string FormatSettings(std::string_view soundFolder, const CandidateLists& l
     for (std::string_view note : SettingsText::Notes) AddLine(text, note);
     return text;
 }
-
-void WriteSettings(ByteSink& file, std::string_view soundFolder, const CandidateLists& lists) {
-    file.Write(FormatSettings(soundFolder, lists));
-    file.Close();
-}

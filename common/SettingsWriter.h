@@ -5,11 +5,8 @@
 #include <string_view>
 
 #include "base/Category.h"
-#include "base/ByteStreams.h"
 #include "common/CandidateLists.h"
 
 // soundFolder without its final "\" (the file adds it). Up to five names
 // per list; "Not use" fills the remaining slots.
 std::string FormatSettings(std::string_view soundFolder, const CandidateLists& lists);
-
-void WriteSettings(ByteSink& file, std::string_view soundFolder, const CandidateLists& lists);

@@ -237,7 +237,8 @@ TEST_P(FileSystemContract, SettingsFileRoundTrip) {
     CandidateLists lists = {{{"chime.wav"}, {"gong.wav", "\x83\x5C.wav"}, {}, {"\x97\x5b\x8f\xc4\x82\xaf.bmp"}}};
     OpenedSink created = files.CreateForWriting(path);
     ASSERT_EQ(created.Error, 0);
-    WriteSettings(*created.File, "D:\\SOUNDS", lists);
+    ASSERT_EQ(created.File->Write(FormatSettings("D:\\SOUNDS", lists)), 0);
+    ASSERT_EQ(created.File->Close(), 0);
     created.File.reset();
 
     SettingsCollector collector;

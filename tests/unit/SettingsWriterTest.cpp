@@ -5,7 +5,6 @@
 #include "support/SettingsExample.h"
 #include "common/LineReader.h"
 #include "common/SettingsWriter.h"
-#include "platform/fake/FakeFileSystem.h"
 #include "platform/fake/MemorySource.h"
 
 namespace {
@@ -102,17 +101,6 @@ TEST(SettingsWriter, ReadsBackWhatItWrote) {
     ReadSettings(reader, collector);
     EXPECT_EQ(collector.Content.FolderLine, "D:\\表\\");
     EXPECT_EQ(collector.Content.Candidates, lists);
-}
-
-TEST(SettingsWriter, WritesThroughAFileAndClosesIt) {
-    FakeFileSystem files;
-    const std::string path = "C:\\Shufflo.dat";
-    files.AddFile(path, std::string(5000, 'x'));
-    OpenedSink file = files.CreateForWriting(path);
-    ASSERT_EQ(file.Error, 0);
-    WriteSettings(*file.File, "D:\\SOUNDS", CandidateLists{});
-    EXPECT_EQ(files.Content(path), FormatSettings("D:\\SOUNDS", CandidateLists{}));
-    EXPECT_EQ(files.OpenForReading(path).Error, 0) << "the writer closed the file";
 }
 
 }  // namespace
