@@ -78,6 +78,7 @@ private:
         return path;
     }
 
+    // SYSTEM.INI or the registry: see the README, "Windows families and WOW64".
     void ChangeScreenSaver() {
         OsVersionInfo version = {};
         version.Size = sizeof version;

@@ -6,7 +6,6 @@
 #include "base/PathNames.h"
 #include "base/NumberText.h"
 #include "base/UserTexts.h"
-#include "changer/StoreErrors.h"
 #include "common/SystemText.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/Exception.h"
 #include "changer/Platform.h"
 #include "base/Category.h"
 
@@ -35,4 +36,17 @@ private:
     void WriteText(const std::string& keyPath, const std::string& valueName, const std::string& text);
 
     Platform& platform_;
+};
+
+// Thrown by DesktopStore; the class name appears in the error box.
+class ERegistryException : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "ERegistryException"; }
+};
+
+class EIniFileException : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EIniFileException"; }
 };

@@ -4,11 +4,7 @@
 
 #include "base/win32/SystemFunction.h"
 #include "changer/ChangeRun.h"
-#include "platform/win32/Win32ErrorBox.h"
-#include "platform/win32/Win32FileSystem.h"
-#include "platform/win32/Win32ProfileFile.h"
-#include "platform/win32/Win32Registry.h"
-#include "platform/win32/Win32SystemInfo.h"
+#include "platform/win32/Win32Ports.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // No "no disk" dialog at logon for a candidate on an empty removable drive.

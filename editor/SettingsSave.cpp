@@ -40,6 +40,7 @@ int WriteAndReplace(FileSystem& files, const std::string& temporary, const std::
     if (int error = created.File->Flush()) return error;  // on the disk before it takes the old file's place
     if (int error = created.File->Close()) return error;
     created.File.reset();
+    // The 95 family has MoveFileExA only as a stub (README, "Windows families and WOW64").
     int error = files.MoveReplacing(temporary, path);
     return error == ErrorCallNotImplemented ? ReplaceInSteps(files, temporary, path) : error;
 }

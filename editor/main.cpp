@@ -4,10 +4,7 @@
 
 #include "base/win32/SystemFunction.h"
 #include "editor/Main.h"
-#include "platform/win32/Win32FileSystem.h"
-#include "platform/win32/Win32Shell.h"
-#include "platform/win32/Win32ShellLinks.h"
-#include "platform/win32/Win32SystemInfo.h"
+#include "platform/win32/Win32Ports.h"
 #include "ui/TApplication.h"
 #include "ui/win32/Win32Backend.h"
 

@@ -3,6 +3,7 @@
 // SP2) unless it is a KnownDLL, which WINMM and COMCTL32 are not: a stray
 // winmm.dll in a download folder would otherwise run when a sound plays.
 // https://learn.microsoft.com/windows/win32/dlls/dynamic-link-library-search-order
+// How each Windows does it: the README, "Windows families and WOW64".
 
 #include "base/win32/SystemFunction.h"
 

@@ -40,6 +40,7 @@ bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 }  // namespace
 
+// One of the differences listed in the README, "Windows families and WOW64".
 bool NamesAreUtf16() {
     static int answer = -1;  // not asked yet
     if (answer < 0) {

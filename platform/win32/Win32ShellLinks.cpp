@@ -1,4 +1,4 @@
-#include "platform/win32/Win32ShellLinks.h"
+#include "platform/win32/Win32Ports.h"
 
 #include <windows.h>
 #include <objbase.h>

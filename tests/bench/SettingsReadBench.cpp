@@ -12,7 +12,7 @@
 #include "common/SettingsReader.h"
 
 #ifdef _WIN32
-#include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32Ports.h"
 #else
 #include <fcntl.h>
 #include <unistd.h>

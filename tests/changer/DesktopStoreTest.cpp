@@ -5,7 +5,6 @@
 
 #include "FakePlatform.h"
 #include "changer/DesktopStore.h"
-#include "changer/StoreErrors.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "Fixtures.h"
 #include "FileSystemContract.h"
-#include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32Ports.h"
 #include "support/TempFolder.h"
 
 namespace {

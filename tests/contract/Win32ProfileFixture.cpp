@@ -3,7 +3,7 @@
 
 #include "Fixtures.h"
 #include "ProfileContract.h"
-#include "platform/win32/Win32ProfileFile.h"
+#include "platform/win32/Win32Ports.h"
 
 namespace {
 

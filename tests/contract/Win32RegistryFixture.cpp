@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32Ports.h"
 
 namespace {
 

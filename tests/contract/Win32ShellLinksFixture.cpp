@@ -5,7 +5,7 @@
 
 #include "Fixtures.h"
 #include "ShellLinksContract.h"
-#include "platform/win32/Win32ShellLinks.h"
+#include "platform/win32/Win32Ports.h"
 
 namespace {
 

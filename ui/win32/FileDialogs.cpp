@@ -1,4 +1,4 @@
-#include "ui/win32/FileDialogs.h"
+#include "ui/win32/Win32Backend.h"
 
 #include <commdlg.h>
 
@@ -107,7 +107,7 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     return 0;
 }
 
-// The Windows 95 family and NT 4 know only the shorter record.
+// The Windows 95 family and NT 4 know only the shorter record (README, "Windows families and WOW64").
 bool ShortRecord() { return (GetVersion() & 0x80000000) || LOBYTE(LOWORD(GetVersion())) < 5; }
 
 // The fields both records share, from the dialog's own texts.

@@ -1,4 +1,4 @@
-#include "ui/win32/MessageBoxes.h"
+#include "ui/win32/Win32Backend.h"
 
 #include <cstring>
 

@@ -9,10 +9,7 @@
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/win32/Gdi.h"
-#include "ui/win32/FileDialogs.h"
-#include "ui/win32/ImageWindow.h"
 #include "ui/win32/ListText.h"
-#include "ui/win32/MessageBoxes.h"
 
 struct Win32Backend::FormWindow {
     explicit FormWindow(TForm& form) : Form(form) {}
@@ -239,7 +236,8 @@ private:
 
 namespace {
 
-// The top-level window a window belongs to (GetAncestor is missing on Windows 95).
+// The top-level window a window belongs to: GetAncestor is missing on
+// Windows 95 (README, "Windows families and WOW64").
 HWND TopLevelOf(HWND window) {
     while (window && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) window = GetParent(window);
     return window;

@@ -8,6 +8,8 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
+#include <string>
 
 #include "ui/Backend.h"
 
@@ -40,3 +42,20 @@ private:
     HWND application_;  // the application window: the taskbar button, owner of the forms
     std::map<TForm*, FormWindow*> forms_;
 };
+
+// The backend's parts in files of their own.
+
+// ImageWindow.cpp: the window of an image control; paints its bitmap
+// stretched over its whole area (smooth stretch mode) and reports clicks.
+extern const char ImageClassName[];
+void RegisterImageClass(HINSTANCE instance);
+std::unique_ptr<ImagePeer> MakeImagePeer(HWND window, TControl& control);
+
+// FileDialogs.cpp: the system's open dialog with the read-only box hidden
+// and existing files only; the picture dialog previews the selected bitmap.
+bool RunOpenDialog(HWND owner, TOpenDialog& dialog);
+
+// MessageBoxes.cpp: the system's message box, centred on the screen, with
+// the button texts "OK" and "ｷｬﾝｾﾙ" whatever the system's own language.
+ModalResult ShowMessageBox(HWND owner, const std::string& text, DialogKind kind, DialogButtons buttons);
+void ShowExceptionBox(HWND owner, const std::string& title, const std::string& text);

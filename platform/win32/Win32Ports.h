@@ -1,0 +1,67 @@
+#pragma once
+// The ports over the Win32 "A" calls, one class each; the programs' WinMain
+// makes them, the contract tests hold them to the fakes.
+
+#include "platform/ErrorBox.h"
+#include "platform/FileSystem.h"
+#include "platform/ProfileFile.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+#include "platform/ShellLinks.h"
+#include "platform/SystemInfo.h"
+
+class Win32ErrorBox : public ErrorBox {
+public:
+    void Show(const std::string& caption, const std::string& text) override;
+};
+
+class Win32FileSystem : public FileSystem {
+public:
+    bool FileExists(const std::string& path) override;
+    OpenedSource OpenForReading(const std::string& path) override;
+    OpenedSink CreateForWriting(const std::string& path) override;
+    int TestWritable(const std::string& path) override;
+    int MoveReplacing(const std::string& from, const std::string& to) override;
+    int MoveFileA(const std::string& from, const std::string& to) override;
+    int DeleteFileA(const std::string& path) override;
+    std::optional<FindData> FindFirstFileA(const std::string& path) override;
+    std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
+};
+
+class Win32ProfileFile : public ProfileFile {
+public:
+    std::uint32_t GetString(const std::string& section, const std::string& key, const std::string& fallback,
+                            char* buffer, std::uint32_t size, const std::string& file) override;
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value,
+                     const std::string& file) override;
+};
+
+class Win32Registry : public Registry {
+public:
+    OpenedKey OpenCurrentUserKey(const std::string& path, RegAccess access) override;
+};
+
+class Win32Shell : public Shell {
+public:
+    ShellResult PlaySoundFile(const std::string& path) override;
+    ShellResult OpenFile(std::uintptr_t ownerWindow, const std::string& file) override;
+};
+
+class Win32ShellLinks : public ShellLinks {
+public:
+    std::optional<AnsiName> StartupFolder() override;
+    CreatedLink CreateLink() override;
+    std::string SystemMessage(std::int32_t result) override;
+};
+
+class Win32SystemInfo : public SystemInfo {
+public:
+    std::string GetWindowsDirectoryA(std::uint32_t bufferSize) override;
+    std::string GetSystemDirectoryA(std::uint32_t bufferSize) override;
+    bool GetVersionExA(OsVersionInfo* info) override;
+    std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) override;
+    AnsiName TrueProgramPath() override;
+    bool IsWow64() override;
+    SystemTime GetSystemTime() override;
+    void CharUpperBuffA(char* text, std::uint32_t length) override;
+};
