@@ -1,19 +1,16 @@
 #pragma once
-// Input/output failures: the system's error code and the message the
-// programs show for it.
 
 #include <string>
 
 #include "base/Exception.h"
 
-// Codes the run-time library reports itself, beside the system's own.
+// The run-time library's own codes, beside the system's.
 inline constexpr int ErrorReadBeyondEnd = 100;
 inline constexpr int ErrorDiskFull = 101;
 
-// The message for an input/output error code, "I/O ｴﾗｰ (CODE)" for codes without one of their own.
+// "I/O ｴﾗｰ (CODE)" for a code without a message of its own.
 std::string IoErrorMessage(int code);
 
-// "Windows の部品 DLL を読み込めません": a system DLL a call needs could not be loaded.
 std::string MissingDllMessage(const char* dll);
 
 class EInOutError : public Exception {

@@ -1,10 +1,8 @@
 #pragma once
-// The fixed texts both programs show the user (compiled to code page 932). Each row
-// becomes a constant (UserText::FileNotFound) and an entry of UserText::Rows.
-// "%s" is filled by FormatText; "\r" is a line break in a message box.
-// Control captions, settings file lines and file dialog texts live in
-// editor/MainLayout.cpp, common/SettingsTexts.cpp, editor/CategoryPanels.cpp.
-// No platform headers: the tests and release checks compile it too.
+// The fixed texts the programs show (code page 932 at run time): UserText::FileNotFound,
+// UserText::Rows. FormatText fills "%s"; "\r" breaks a message box line. Captions,
+// settings lines and dialog texts: editor/MainLayout.cpp, common/SettingsTexts.cpp,
+// editor/Main.cpp. No platform headers: the tests and release checks compile it too.
 
 #define SHUFFLO_USER_TEXTS(TEXT) \
     /* Input/output errors, by code (base/IoError.cpp); both programs */ \
@@ -39,7 +37,7 @@
     TEXT(RegistryWriteFailed, "'%s' の設定に失敗しました") \
     TEXT(IniWriteFailed, "%s に書き込めません") \
     \
-    /* Utility: its titles (editor/Program.cpp, editor/Main.cpp, editor/Disp.cpp) */ \
+    /* Utility: its titles (editor/Main.cpp, editor/Disp.cpp) */ \
     TEXT(ApplicationTitle, "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択") \
     TEXT(MainWindowTitle, "サウンド・ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択  Ver ") \
     TEXT(PreviewTitle, "壁紙の表示") \
@@ -62,7 +60,7 @@
                                   "64 ビット版の Windows では動かないため、追加できません。") \
     TEXT(ChooseWith64BitEditor, "64 ビット版 Windows 用の Utility.exe（win64 の zip）で、選び直して下さい。") \
     \
-    /* Utility: why the shell could not play or open a file (editor/SystemErrors.cpp) */ \
+    /* Utility: why the shell could not play or open a file (editor/Commands.cpp) */ \
     TEXT(SoundNotPlayable, "サウンドとして再生できない形式か、音を鳴らす装置が使えません") \
     TEXT(OutOfMemory, "ﾒﾓﾘが足りません") \
     TEXT(BadProgramFormat, "ﾌﾟﾛｸﾞﾗﾑの形式が正しくありません") \
@@ -89,7 +87,7 @@
     TEXT(SaveOverChange, "保存すると、その変更は失われます。保存しても良いですか？") \
     TEXT(RemoveCauseAndRestart, "原因を取り除いてから、起動し直して下さい。") \
     \
-    /* Utility: the start-up shortcut (editor/Shortcut.cpp, editor/StartupLink.cpp) */ \
+    /* Utility: the start-up shortcut (editor/Main.cpp, editor/StartupLink.cpp) */ \
     TEXT(StartupRegistered, "自動起動の登録完了") \
     TEXT(StartupRemoved, "自動起動の解除完了") \
     TEXT(OleErrorCode, "OLE ｴﾗｰ %s") \
@@ -111,7 +109,7 @@
     TEXT(UnpackBothPrograms, "zip の中身を一つのフォルダに展開し、そこの Utility.exe から登録し直して下さい") \
     TEXT(ShortcutNotDeleted, "ｼｮｰﾄｶｯﾄを削除できませんでした") \
     \
-    /* Utility: message boxes and pictures (ui/Dialogs.cpp, ui/TImage.h, ui/win32/FileDialogs.cpp) */ \
+    /* Utility: message boxes and pictures (ui/TApplication.cpp, ui/StdCtrls.h, ui/win32/FileDialogs.cpp) */ \
     TEXT(WarningCaption, "警告") \
     TEXT(ErrorCaption, "ｴﾗｰ") \
     TEXT(InformationCaption, "情報") \

@@ -19,7 +19,7 @@ constexpr std::uint32_t DirectoryBufferSize = 260;
 
 using BuildPath = std::function<std::string(const std::string& name)>;
 
-// The time of day in milliseconds, UTC.
+// Milliseconds since midnight, UTC.
 std::uint64_t ClockSeed(SystemInfo& system) {
     SystemTime now = system.GetSystemTime();
     return ((now.Hour * 60ULL + now.Minute) * 60 + now.Second) * 1000 + now.Milliseconds;
@@ -55,8 +55,7 @@ private:
         return [folder](const std::string& name) { return folder + "\\" + name; };
     }
 
-    // A name at random, other than the current value wherever the list holds
-    // one that differs; when none differs, the name drawn first is taken.
+    // Differs from current when the list holds a name that does; else the first drawn.
     const std::string& Choose(Category category, const std::string& current, const BuildPath& pathOf) {
         const std::vector<std::string>& names = lists_[category];
         bool anotherExists = false;
@@ -67,9 +66,7 @@ private:
         }
     }
 
-    // The path of the name Choose draws, when it is a file in its folder
-    // (looked for where onDisk puts it, when given); a name that leads
-    // elsewhere counts as no file.
+    // Looked for at onDisk when given; a name that leads out of its folder is no file.
     std::optional<std::string> Pick(Category category, const std::string& current, const BuildPath& pathOf,
                                     const BuildPath& onDisk = nullptr) {
         const std::string& name = Choose(category, current, pathOf);
@@ -89,12 +86,12 @@ private:
             std::string current = store_.GetLongPath(store_.GetBootScreenSaver(systemIni));
             auto chosen = Pick(Category::ScreenSaver, current, InFolder(systemDir_));
             if (!chosen) return;
-            // An empty short form means the file went away since the test: write nothing.
+            // Empty: the file went away since the test.
             std::string shortForm = store_.GetShortPath(*chosen);
             if (!shortForm.empty()) store_.SetBootScreenSaver(systemIni, shortForm);
         } else if (version.PlatformId == PlatformWin32Nt) {
-            // Written as the system folder's path, which 64-bit Windows resolves to the real folder;
-            // looked for there too, not in the folder a 32-bit program's view is redirected to.
+            // Written as the system folder's path, which Windows runs from the real
+            // folder; so looked for there, not in a 32-bit program's SysWOW64.
             BuildPath onDisk = InFolder(ScreenSaverFolderOnDisk(platform_.System, systemDir_, windowsDir_));
             if (auto chosen = Pick(Category::ScreenSaver, store_.GetScreenSaver(), InFolder(systemDir_), onDisk))
                 store_.SetScreenSaver(*chosen);

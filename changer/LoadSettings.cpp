@@ -15,8 +15,8 @@ class SelectionSink : public SettingsSink {
 public:
     explicit SelectionSink(SelectionLists& lists) : lists_(lists) {}
 
-    // The folder line gets a final "\" unless it ends in one (a trail byte
-    // 5C is none). An empty line (also of a file too short to have one) is taken as "\".
+    // A final "\" is added unless there is one (a trail byte 5C is none); an
+    // empty or missing line becomes "\".
     void FolderLine(std::string line) override {
         if (!EndsWithSeparator(line)) line += '\\';
         lists_.SoundFolder = std::move(line);
@@ -34,7 +34,7 @@ private:
 }  // namespace
 
 SelectionLists LoadSettings(Platform& platform) {
-    // A look-alike of the program's folder may hold another user's settings.
+    // The ANSI name of a folder the code page cannot represent may open another user's folder.
     AnsiName truePath = platform.System.TrueProgramPath();
     if (!truePath.Exact) throw Exception(UntrustedProgramFolderText(truePath));
     SelectionLists lists;

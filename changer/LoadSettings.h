@@ -1,6 +1,5 @@
 #pragma once
-// Reads the settings file that lies beside the changer under its name
-// with the extension ".DAT".
+// The settings file is the changer's own path with the extension ".DAT".
 
 #include <string>
 

@@ -9,8 +9,8 @@ constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char CtrlZ = '\x1A';
 
-// The first CR, or the first other stop byte before it, in [from, to); to
-// when there is neither. Two memchr passes beat one byte loop by far on long lines.
+// The first CR or otherStop in [from, to), else to. Two memchr passes beat a
+// byte loop by far on long lines.
 const char* FindLineStop(const char* from, const char* to, char otherStop) {
     const void* cr = std::memchr(from, CarriageReturn, static_cast<std::size_t>(to - from));
     const char* end = cr ? static_cast<const char*>(cr) : to;
@@ -34,7 +34,7 @@ bool LineReader::Fill() {
     std::size_t got = read.Count;
     heldCtrlZ_ = false;
     if (got == 0) {
-        // The end of the file; a Ctrl-Z held back was its last byte, the end-of-file mark.
+        // A Ctrl-Z held back was the file's last byte: the end-of-file mark.
         length_ = 0;
         ended_ = true;
         return false;

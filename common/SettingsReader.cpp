@@ -5,8 +5,7 @@
 
 namespace {
 
-// Reads the five slot lines of one category; false when the data ended
-// before one of them, which ends the whole reading.
+// False when the data ended before a slot line, which ends the whole reading.
 bool ReadSlots(LineReader& reader, Category category, SettingsSink& sink) {
     for (int slot = 0; slot < MaxEntries; ++slot) {
         if (reader.AtEnd()) return false;
@@ -31,8 +30,8 @@ bool ReadSettings(LineReader& reader, SettingsSink& sink) {
         if (!ReadSlots(reader, category, sink)) return false;
     }
 
-    // Only the wallpaper header is checked: a file of another layout or
-    // encoding must not put its lines into the wallpaper list.
+    // Only this header is checked: a file of another layout or encoding must
+    // not fill the wallpaper list.
     if (reader.ReadLine() != SettingsText::SectionHeader(Category::Wallpaper)) return false;
     return ReadSlots(reader, Category::Wallpaper, sink);
 }

@@ -1,7 +1,5 @@
 #pragma once
-// The reading rules that both programs follow for the settings file.
-// Each program adds its own treatment of the folder line and of the
-// candidates through a SettingsSink.
+// The settings file's reading rules, shared by both programs.
 
 #include <array>
 #include <string>
@@ -13,22 +11,18 @@
 #include "common/LineReader.h"
 #include "platform/FileSystem.h"
 
-// Receives what the reading finds, in file order, as it is found.
 class SettingsSink {
 public:
     virtual ~SettingsSink() = default;
-    // Line 2, byte for byte (the sound folder, with or without its final "\").
+    // Line 2 as is: the sound folder, with or without its final "\".
     virtual void FolderLine(std::string line) = 0;
-    // A slot line that is not an empty slot.
     virtual void Candidate(Category category, std::string name) = 0;
 };
 
-// True for a slot line whose first seven bytes are "Not use".
+// The first seven bytes are "Not use".
 bool IsEmptySlot(std::string_view line);
 
-// Reads lines 1 to 26 by the rules; stops early where they say so. True
-// when it read all 26 lines, false when the data ended before a slot line
-// or line 21 was not the wallpaper header.
+// False when the data ends before a slot line or line 21 is no wallpaper header.
 bool ReadSettings(LineReader& reader, SettingsSink& sink);
 
 enum class SettingsFileRead {
@@ -37,11 +31,9 @@ enum class SettingsFileRead {
     Stopped,  // the rules stopped the reading before line 26
 };
 
-// Reads the settings file at path when it passes the file-exists test;
-// throws EInOutError when it cannot be opened or read.
+// Only when the file passes FileExists; throws EInOutError on a read failure.
 SettingsFileRead LoadSettingsFile(FileSystem& files, const std::string& path, SettingsSink& sink);
 
-// What a reading yields, for a reader that keeps everything.
 struct SettingsContent {
     std::string FolderLine;
     CandidateLists Candidates;

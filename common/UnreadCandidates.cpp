@@ -12,8 +12,7 @@ namespace {
 constexpr int ReadLines = 26;  // no reader reads beyond line 26
 constexpr int FolderLine = 2;
 
-// The fixed texts that are not ASCII, as a text editor saving UTF-8 writes
-// them: a file saved so still shows its headers and notes, not names.
+// The non-ASCII fixed texts as a text editor saving UTF-8 writes them.
 constexpr const char8_t* FixedTextsInUtf8[] = {
     u8"【 ＷＡＶＥファイルのフォルダを指定 】",
     u8"【 起動時に再生するサウンドを指定(Max:5) 】",
@@ -43,11 +42,9 @@ std::string_view WithoutByteOrderMark(std::string_view line) {
     return line;
 }
 
-// One line by the settings file's line ends (CR LF or CR), as a text editor
-// shows it: one line more for each lone LF inside it.
+// A settings line (ended by CR LF or CR) split at each lone LF, as an editor shows it.
 using ShownLine = std::vector<std::string>;
 
-// The headers and notes the writer puts in every file, in either encoding.
 bool IsFixedText(std::string_view text) {
     if (text == SettingsText::FolderHeader) return true;
     for (Category category : AllCategories)
@@ -57,11 +54,8 @@ bool IsFixedText(std::string_view text) {
                        [&](const char8_t* fixed) { return text == Utf8(fixed); });
 }
 
-// What a person reads as a name: not empty, no empty-slot marker, none of the fixed texts.
 bool IsName(std::string_view text) { return !text.empty() && !IsEmptySlot(text) && !IsFixedText(text); }
 
-// Whether a header line shows its header, in code page 932 or in UTF-8,
-// whole or split by lone LFs.
 bool ShowsItsHeader(int number, const ShownLine& shown) {
     std::string joined;
     for (const std::string& part : shown) joined += part;
@@ -70,14 +64,11 @@ bool ShowsItsHeader(int number, const ShownLine& shown) {
     return text == SettingsText::HeaderOfLine(number) || text == Utf8(FixedTextsInUtf8[header]);
 }
 
-// The group a line's names belong to: 0 for lines 1 and 2 (the folder), else 1 + the category.
+// 0 for lines 1 and 2 (the folder), else 1 + the category.
 int GroupOfLine(int number) { return number <= FolderLine ? 0 : 1 + (number - 3) / (MaxEntries + 1); }
 
-// The names a person sees on a line of the layout. A folder or slot line
-// that a lone LF splits shows several, which the reading took as one name
-// that no file carries: a save keeps none of them. A header line shows
-// none when it holds its header, which a save writes again; any other
-// text there is lost, as a save writes the header over it.
+// A line split by lone LFs shows several names, which the reading took as one
+// that no file has: a save keeps none. Other text on a header line is lost too.
 std::vector<std::string> NamesShown(int number, const ShownLine& shown) {
     if (!SettingsText::HeaderOfLine(number).empty() && ShowsItsHeader(number, shown)) return {};
     std::vector<std::string> names;
@@ -86,8 +77,7 @@ std::vector<std::string> NamesShown(int number, const ShownLine& shown) {
     return names;
 }
 
-// Past the layout a save writes only the notes. A Ctrl-Z there is no name:
-// the reading rules stop at it, and older editors show nothing for it.
+// A save writes only notes past line 26. Ctrl-Z is no name: the rules stop there.
 bool ShowsNamePastLayout(std::string line) {
     line.erase(std::remove(line.begin(), line.end(), '\x1A'), line.end());
     return IsName(line);
@@ -117,7 +107,6 @@ std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::s
         if (ShowsNamePastLayout(reader.ReadLine())) causes.PastLayoutLine = number;
     opened.File.reset();
 
-    // What a save keeps, by group: the folder line and the candidates the reading took.
     std::vector<std::vector<std::string>> kept(1 + CategoryCount);
     kept[0].push_back(read.FolderLine);
     for (Category category : AllCategories) kept[1 + IndexOf(category)] = read[category];

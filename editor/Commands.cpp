@@ -1,5 +1,4 @@
-// The commands of the category panels: play or show the selected entry,
-// remove it after a question, add one through the panel's file dialog.
+// The category panels' play/show, remove and add commands.
 
 #include "base/Category.h"
 #include "base/Cp932.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-// The selected entry of a list; false when none is selected.
 bool Selected(const TListBox& list, std::string* entry) {
     int index = list.ItemIndex();
     if (index < 0) return false;
@@ -21,13 +19,13 @@ bool Selected(const TListBox& list, std::string* entry) {
     return true;
 }
 
-// Why playing a sound failed: sndPlaySoundA tells no more than that.
+// sndPlaySoundA tells no more than that it failed.
 std::string PlayFailureReason(const ShellResult& result) {
     if (result.MissingDll) return MissingDllMessage(result.MissingDll);
     return UserText::SoundNotPlayable;
 }
 
-// Why ShellExecuteA failed, from the value it gave (32 or less).
+// From ShellExecuteA's return value, 32 or less.
 std::string OpenFailureReason(const ShellResult& result) {
     if (result.MissingDll) return MissingDllMessage(result.MissingDll);
     switch (result.Code) {
@@ -54,7 +52,6 @@ void TfmMain::PlayOrShow(Category category) {
     std::string entry;
     if (!Selected(View(category).List, &entry) || !CheckFile(category, entry)) return;
     const std::string path = FolderOnDisk(category) + "\\" + entry;
-    // What the system could not do is said, naming the file as its list does.
     auto report = [&](const char* what, const std::string& reason) {
         Application().Backend.MessageDlg(UserText::FileBelow + std::string(what) + "。\r【" + View(category).Folder.Caption() +
                                              "\\" + entry + "】\r" + reason,
@@ -67,7 +64,7 @@ void TfmMain::PlayOrShow(Category category) {
         if (!played.Done) report(UserText::CouldNotPlay, PlayFailureReason(played));
         break;
     }
-    // The whole path goes to the shell, however long: a cut path would start another file.
+    // The whole path, however long: a cut one would start another file.
     case Category::ScreenSaver: {
         ShellResult opened = platform_.Desktop.OpenFile(Handle(), path);
         if (!opened.Done) report(UserText::CouldNotOpen, OpenFailureReason(opened));
@@ -106,14 +103,14 @@ void TfmMain::Append(Category category, const std::string& name) {
 bool TfmMain::ChooseAddableFile(TOpenDialog& dialog, const std::string& folder) {
     dialog.InitialDir = folder;
     if (!dialog.Execute()) return false;
-    // Its ANSI name, with best-fit substitutes, would name another file or none.
+    // Its ANSI name has best-fit substitutes and would name another file, or none.
     if (!dialog.FileNameExact) {
         Application().Backend.MessageDlg(std::string(UserText::ChosenNameUncarried) + "\r【" + dialog.FileName + "】\r" +
                                              UserText::RenameAndChooseAgain,
                                          DialogKind::Error, DialogButtons::Ok);
         return false;
     }
-    // Saved, such a name would read back as an unused slot: gone from the list, never picked.
+    // Saved, such a name would read back as an empty slot.
     if (IsEmptySlot(ExtractFileName(dialog.FileName))) {
         Application().Backend.MessageDlg(std::string(UserText::ChosenNameNotUse) + "\r【" + dialog.FileName + "】\r" +
                                              UserText::NotUseNameVanishes,
@@ -128,7 +125,7 @@ void TfmMain::btAdd2Click(TControl&) { AddSound(Category::ExitSound); }
 void TfmMain::btAdd3Click(TControl&) { AddFromItsFolder(Category::ScreenSaver, *OpenDlg3); }
 void TfmMain::btAdd4Click(TControl&) { AddFromItsFolder(Category::Wallpaper, *OpenDlg4); }
 
-// A sound may come from any folder: it becomes the folder of both sound lists.
+// A sound may come from any folder, which becomes both sound lists' folder.
 void TfmMain::AddSound(Category category) {
     if (!ChooseAddableFile(*OpenDlg1, FilePath1->Caption())) return;
     const std::string& file = OpenDlg1->FileName;
@@ -138,7 +135,7 @@ void TfmMain::AddSound(Category category) {
     FilePath1->SetCaption(folder);
 }
 
-// Screen savers and wallpapers live in a folder of the system's: another folder is refused.
+// Screen savers and wallpapers must come from their system folder.
 void TfmMain::AddFromItsFolder(Category category, TOpenDialog& dialog) {
     const std::string labelFolder = View(category).Folder.Caption();
     if (!ChooseAddableFile(dialog, labelFolder)) return;
@@ -151,9 +148,7 @@ void TfmMain::AddFromItsFolder(Category category, TOpenDialog& dialog) {
         Application().Backend.MessageDlg(UserText::KeepTheFolder, DialogKind::Error, DialogButtons::Ok);
         return;
     }
-    // A 32-bit editor on 64-bit Windows: the dialog shows the system folder
-    // as 32-bit programs see it (SysWOW64). The system runs screen savers
-    // from its own folder, so a name only the 32-bit view holds is refused.
+    // Under WOW64 the dialog shows SysWOW64; screen savers run from the real folder.
     const std::string name = ExtractFileName(file);
     if (!inOnDisk && onDisk != labelFolder && !platform_.Files.FileExists(onDisk + "\\" + name)) {
         Application().Backend.MessageDlg(std::string(UserText::ScreenSaverOnlyFor32Bit) + "\r【" + file + "】\r" +

@@ -7,7 +7,6 @@
 
 namespace {
 
-// Why the file holds more than the window shows, and what to do.
 std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& causes) {
     std::string text = std::string(UserText::CandidatesUnread) + "\r【" + path + "】\r";
     if (causes.OtherEncoding) text += UserText::UnreadOtherEncoding;

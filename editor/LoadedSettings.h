@@ -1,6 +1,5 @@
 #pragma once
-// The settings file as the window loaded it, which decides whether a save
-// may replace it: never over settings the window does not show.
+// The settings file as loaded: a save never replaces settings the window does not show.
 
 #include <cstdint>
 #include <string>
@@ -8,9 +7,8 @@
 #include "common/UnreadCandidates.h"
 #include "platform/FileSystem.h"
 
-// What tells whether another program wrote, made or deleted the settings
-// file since it was loaded: its size and last-write time, and for a write
-// within the clock's step (two seconds on FAT) a hash of its bytes.
+// Tells whether another program changed the file since the load; the hash
+// catches a write within the FAT clock's two-second step.
 struct SettingsFileStamp {
     bool Exists = false;
     std::uint64_t Size = 0;
@@ -21,8 +19,7 @@ inline bool operator!=(const SettingsFileStamp& a, const SettingsFileStamp& b) {
     return a.Exists != b.Exists || a.Size != b.Size || a.LastWrite != b.LastWrite || a.Hash != b.Hash;
 }
 
-// The stamp of the file at path; a folder there is no file. Throws
-// EInOutError when the file cannot be read.
+// A folder counts as no file. Throws EInOutError when the file cannot be read.
 SettingsFileStamp StampOf(FileSystem& files, const std::string& path);
 
 struct LoadedSettings {
@@ -37,6 +34,5 @@ struct LoadedSettings {
     SettingsFileStamp Stamp;  // as the load found the file
 };
 
-// Why a save must not replace the settings file at path, in a user's words
-// and with what to do; empty when it may.
+// The message for the user; empty when the save may go ahead.
 std::string SaveRefusal(const LoadedSettings& loaded, const std::string& path);

@@ -1,5 +1,4 @@
-// Loading the settings into the window when it is first shown, and the
-// file check that loading, playing and saving share.
+// Loading at the first show, and the file check shared with playing and saving.
 
 #include <array>
 #include <functional>
@@ -17,14 +16,13 @@ namespace {
 
 constexpr std::uint32_t DirectoryBufferSize = 255;
 
-// Fills the window from the lines the reading rules yield, and keeps them
-// to compare with what the file holds.
+// Keeps what it shows, to compare with what the file holds.
 class WindowSink : public SettingsCollector {
 public:
     using Check = std::function<bool(Category category, const std::string& name)>;
     WindowSink(TfmMain& window, Check check) : window_(window), check_(std::move(check)) {}
 
-    // Shown without one final "\"; a double-byte character ending in 5C stays whole.
+    // Drops one final "\", never a trail byte 5C.
     void FolderLine(std::string line) override {
         SettingsCollector::FolderLine(line);
         if (EndsWithSeparator(line)) line.pop_back();
@@ -46,7 +44,7 @@ private:
 
 void TfmMain::FormShow(TControl&) {
     if (SettingsLoaded) return;
-    // A directory too long for the buffer leaves an empty caption; the sound folder comes from the file.
+    // Empty if the directory is too long for the buffer; the sound folder comes from the file.
     FilePath1->SetCaption("");
     const std::string systemFolder = platform_.System.GetSystemDirectoryA(DirectoryBufferSize);
     FilePath3->SetCaption(systemFolder);
@@ -57,7 +55,7 @@ void TfmMain::FormShow(TControl&) {
     ProgramFolder = ExtractFilePath(ProgramPath(platform_.System));
     AnsiName truePath = platform_.System.TrueProgramPath();
     if (!truePath.Exact) {
-        // The folder its ANSI name opens may hold another user's settings: nothing is read from it.
+        // Its ANSI name may open another user's folder: read nothing.
         untrustedProgramPath_ = truePath;
         RefuseUnrepresentableProgramFolder();
         SettingsLoaded = true;
@@ -67,11 +65,10 @@ void TfmMain::FormShow(TControl&) {
 }
 
 void TfmMain::LoadSettings() {
-    // A show after a failed load starts again from empty lists.
     for (Category category : AllCategories) View(category).List.Clear();
     WindowSink sink(*this, [this](Category category, const std::string& name) { return CheckFile(category, name); });
 
-    // Also after a failure part way: the lists show what was read, each with its first item selected.
+    // Also after a partial load: select each list's first item.
     auto settle = [&] {
         for (Category category : AllCategories) {
             CategoryView view = View(category);
@@ -83,10 +80,10 @@ void TfmMain::LoadSettings() {
     loaded_ = {};  // unread until the load has gone through
     bool undated = false;
     try {
-        // Taken first: a write during the load then shows at the save.
+        // Stamped first, so a write during the load is caught at the save.
         loaded_.Stamp = StampOf(platform_.Files, path);
         if (LoadSettingsFile(platform_.Files, path, sink) == SettingsFileRead::Missing) {
-            // The file-exists test passes over a file of a date outside 1980 to 2107.
+            // FileExists fails for a file dated outside 1980 to 2107.
             if (loaded_.Stamp.Exists) undated = true;
             else loaded_.Is = LoadedSettings::State::NoFile;
         } else if (std::optional<UnreadCauses> causes = FindUnreadCandidates(platform_.Files, path, sink.Content)) {
@@ -108,7 +105,7 @@ void TfmMain::LoadSettings() {
 }
 
 bool TfmMain::CheckFile(Category category, const std::string& name) {
-    // A name that leads out of its folder is no candidate, wherever it leads.
+    // A name that leads out of its folder is no candidate.
     if (IsBareFileName(name) && platform_.Files.FileExists(FolderOnDisk(category) + "\\" + name)) return true;
     Application().Backend.MessageDlg(std::string(UserText::FileBelowNotFound) + "\r【" + View(category).Folder.Caption() + "\\" +
                                          name + "】",

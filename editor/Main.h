@@ -1,6 +1,5 @@
 #pragma once
-// Unit main: the editor's main window. Its controls are the editing state:
-// four lists of candidates, the folder labels, and the add buttons' state.
+// Unit main: the editor's main window. Its controls hold the editing state.
 
 #include <memory>
 #include <optional>
@@ -18,7 +17,6 @@
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 
-// The operating system as the editor reaches it beyond its windows.
 struct EditorPlatform {
     FileSystem& Files;
     SystemInfo& System;
@@ -56,11 +54,11 @@ public:
     void btShortCutClick(TControl& sender);
     void btUnInstallClick(TControl& sender);
 
-    // The folder of the running program, with its final "\"; set at the first show.
+    // With its final "\"; set at the first show.
     std::string ProgramFolder;
     bool SettingsLoaded = false;
 
-    // The controls of a category's group box; both sound lists show FilePath1.
+    // Both sound lists show FilePath1.
     struct CategoryView {
         TListBox& List;
         TButton& Add;
@@ -69,18 +67,14 @@ public:
     CategoryView View(Category category) const;
 
 private:
-    // True when name is a file in the category's folder; else shows the
-    // not-found box, naming the folder label's text + "\" + name.
+    // False after showing the not-found box for the label's folder + "\" + name.
     bool CheckFile(Category category, const std::string& name);
-    // The category's folder as this program reaches it: its folder label's
-    // text, or for screen savers the folder the system runs them from.
+    // The folder label's text; for screen savers, the folder the system runs them from.
     std::string FolderOnDisk(Category category) const;
     void LoadSettings();
-    // Says so when the program's folder has a name the code page cannot
-    // represent (then nothing may be read from or written to it): true then.
+    // Its ANSI name may open another folder, so nothing is read or written there.
     bool RefuseUnrepresentableProgramFolder();
-    // Runs the dialog from folder; false when the user cancelled or chose a
-    // file that cannot be a candidate, which is then said.
+    // False on cancel, or after saying why the chosen file cannot be a candidate.
     bool ChooseAddableFile(TOpenDialog& dialog, const std::string& folder);
     void PlayOrShow(Category category);
     void Remove(Category category);
@@ -90,23 +84,17 @@ private:
 
     EditorPlatform& platform_;
     LoadedSettings loaded_;
-    // Where the system runs screen savers from, as this program reaches it; set at the first show.
-    std::string screenSaverFolderOnDisk_;
-    // The program's path as the system stores it, when its ANSI form cannot
-    // be trusted; nullopt while the code page represents it exactly.
+    std::string screenSaverFolderOnDisk_;  // set at the first show
+    // Set when the code page cannot represent the program's path.
     std::optional<AnsiName> untrustedProgramPath_;
 };
 
-// The window's font: "ＭＳ Ｐゴシック", 15 pixels.
 FontSpec MainFont();
 
-// The windows the start made.
 struct EditorWindows {
     std::unique_ptr<TfmMain> Main;  // fmMain
     std::unique_ptr<TfmDisp> Disp;  // fmDisp
 };
 
-// Titles the application, makes the main window and then the hidden preview
-// window, and runs the message loop until the main window is closed (on
-// the headless backend it returns at once, and the test plays the user).
+// On the headless backend it returns at once, and the test plays the user.
 EditorWindows RunEditor(TApplication& application, EditorPlatform& platform);

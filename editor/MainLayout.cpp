@@ -2,8 +2,7 @@
 
 using namespace main_id;
 
-// Places at 96 dpi, relative to the parent. A label's width 0: as wide as its text.
-// The folder labels' captions are replaced at the first show.
+// At 96 dpi, relative to the parent; a label of width 0 fits its text.
 //  kind                     name           id           parent     left top width height   caption                  tag
 const std::array<ControlLayout, 31> MainLayout = {{
     {ControlKind::GroupBox,     "GroupBox1",   GroupBox1,   0,         {7, 4, 258, 158},     " 起動時のサウンド ",    0},

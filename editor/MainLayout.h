@@ -1,8 +1,6 @@
 #pragma once
-// The main window's controls, one row each, in the order the window makes
-// them, which is its tab order. TfmMain is built from this table, and the
-// tests and the window driver read it. The save and discard buttons carry
-// the ids of OK and Cancel, so that Enter and Esc reach them.
+// The main window's controls in creation order, which is the tab order. The
+// save and discard buttons have the ids of OK and Cancel, for Enter and Esc.
 
 #include <array>
 
@@ -22,5 +20,4 @@ enum : int {
 
 extern const std::array<ControlLayout, 31> MainLayout;
 
-// The row of the control with that id; null when there is none.
 const ControlLayout* FindMainControl(int id);

@@ -1,5 +1,4 @@
-// Saving: every listed file is tested first, then the settings file is
-// written whole and the program ends.
+// Every listed file is checked first; then the settings file is written and the program ends.
 
 #include <array>
 
@@ -11,8 +10,7 @@
 
 void TfmMain::btSaveClick(TControl&) {
     if (RefuseUnrepresentableProgramFolder()) return;
-    // Saving would replace settings the user has not seen with the lists the
-    // window shows: the file stays as it is, and the window stays open.
+    // Never overwrite settings the window does not show.
     const std::string path = ProgramFolder + SettingsFileName;
     const std::string refusal = SaveRefusal(loaded_, path);
     if (!refusal.empty()) {
@@ -28,8 +26,7 @@ void TfmMain::btSaveClick(TControl&) {
             names[IndexOf(category)].push_back(name);
         }
     }
-    // Another program wrote, made or deleted the file since the load: its
-    // content would be lost without a word.
+    // Another program changed the file since the load: ask before overwriting it.
     if (StampOf(platform_.Files, path) != loaded_.Stamp &&
         Application().Backend.MessageDlg(std::string(UserText::SettingsChangedSinceLoad) + "\r【" + path + "】\r" +
                                              UserText::SaveOverChange,

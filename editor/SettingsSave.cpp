@@ -6,23 +6,20 @@
 
 namespace {
 
-// The Windows 95 family cannot replace a file in one step. The old file
-// first steps aside as Shufflo.bak, so that one whole copy is on the disk at
-// every moment, and takes its place again when the new one cannot. 0, or
-// the code of the first failure.
+// For the 95 family, which cannot replace a file in one step: the old file
+// moves to Shufflo.bak so a whole copy is on the disk at every moment.
 int ReplaceInSteps(FileSystem& files, const std::string& temporary, const std::string& path) {
     const std::string backup = ExtractFilePath(path) + SettingsBackupName;
     int aside = files.MoveFileA(path, backup);
     if (aside == ErrorAlreadyExists) {
-        // Left by a save that the power cut short; the settings file is there.
+        // Left by a save a power cut interrupted; the settings file is still there.
         files.DeleteFileA(backup);
         aside = files.MoveFileA(path, backup);
     }
     if (aside != 0 && aside != ErrorFileNotFound) return aside;
     const bool hadOld = aside == 0;
     if (int error = files.MoveFileA(temporary, path)) {
-        // Should the old file not come back too, it stays whole in Shufflo.bak;
-        // the first failure is the one to report.
+        // If this fails too, the old file stays whole in Shufflo.bak; report the first failure.
         if (hadOld) files.MoveFileA(backup, path);
         return error;
     }
@@ -30,8 +27,6 @@ int ReplaceInSteps(FileSystem& files, const std::string& temporary, const std::s
     return 0;
 }
 
-// Writes the new file at temporary, on the disk, and puts it in the place
-// of the file at path: 0, or the code of the first step that failed.
 int WriteAndReplace(FileSystem& files, const std::string& temporary, const std::string& path,
                     std::string_view soundFolder, const CandidateLists& lists) {
     OpenedSink created = files.CreateForWriting(temporary);
@@ -40,7 +35,7 @@ int WriteAndReplace(FileSystem& files, const std::string& temporary, const std::
     if (int error = created.File->Flush()) return error;  // on the disk before it takes the old file's place
     if (int error = created.File->Close()) return error;
     created.File.reset();
-    // The 95 family has MoveFileExA only as a stub (README, "Windows families and WOW64").
+    // MoveFileExA is a stub on the 95 family (README, "Windows families and WOW64").
     int error = files.MoveReplacing(temporary, path);
     return error == ErrorCallNotImplemented ? ReplaceInSteps(files, temporary, path) : error;
 }
@@ -49,8 +44,7 @@ int WriteAndReplace(FileSystem& files, const std::string& temporary, const std::
 
 void SaveSettingsFile(FileSystem& files, const std::string& path, std::string_view soundFolder,
                       const CandidateLists& lists) {
-    // A program reading the file, or its read-only attribute, refuses the
-    // save at once, with the code a writer opening the file would meet.
+    // Fail early, with a writer's code, on a read-only or open file.
     CheckIo(files.TestWritable(path));
     const std::string temporary = ExtractFilePath(path) + SettingsTemporaryName;
     int error;

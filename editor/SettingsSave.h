@@ -1,6 +1,5 @@
 #pragma once
-// Saving the settings file without ever losing the one there is: the new
-// file is written beside it and put in its place only when it is whole.
+// The new file is written beside the old one and replaces it only when whole.
 
 #include <string>
 #include <string_view>
@@ -8,7 +7,6 @@
 #include "common/SettingsWriter.h"
 #include "platform/FileSystem.h"
 
-// Throws EInOutError at the failing step; the old file is then as it was,
-// and no temporary file stays behind.
+// Throws EInOutError; the old file is then untouched and no temporary file remains.
 void SaveSettingsFile(FileSystem& files, const std::string& path, std::string_view soundFolder,
                       const CandidateLists& lists);

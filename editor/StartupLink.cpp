@@ -21,9 +21,8 @@ namespace {
 
 enum class LinkAction { Register, Remove };
 
-// The shortcut's path in the Startup folder; throws when the shell cannot
-// name the folder, or names one the code page cannot carry, whose look-alike
-// is another folder or none, or cannot give its true name.
+// Throws when the folder is unknown or its name one the code page cannot
+// represent: its ANSI form would name another folder, or none.
 std::string LinkPath(ShellLinks& links, LinkAction action) {
     std::optional<AnsiName> folder = links.StartupFolder();
     if (!folder) throw Exception(UserText::NoStartupFolder);
@@ -40,8 +39,7 @@ std::string LinkPath(ShellLinks& links, LinkAction action) {
 }  // namespace
 
 void CreateStartupLink(ShellLinks& links, FileSystem& files, SystemInfo& system, const std::string& target) {
-    // Started from inside a zip, or copied alone, the editor has no changer
-    // beside it: a shortcut would start nothing at logon.
+    // Run from inside a zip, or copied alone, the editor has no changer beside it.
     if (!FileEntryAt(files, target))
         throw Exception(std::string(UserText::ChangerMissing) + UserText::CannotRegisterStartup + "\r【" + target + "】\r" +
                         UserText::UnpackBothPrograms);
@@ -53,10 +51,9 @@ void CreateStartupLink(ShellLinks& links, FileSystem& files, SystemInfo& system,
     std::string linkPath = LinkPath(links, LinkAction::Register);
     std::int32_t result = made.Link->Save(target, ExtractFilePath(target), linkPath);
     if (result < 0) throw EOleError(OleErrorMessage(links, result));
-    // A save that reports success has still written nothing Windows can start if no file is there.
+    // A save may report success and still have written no file.
     if (!files.FileExists(linkPath)) throw Exception(UserText::ShortcutNotMade);
-    // A shell that cannot hold the path may have stored another, such as its folder alone:
-    // such a shortcut would open that at every logon, so it goes again.
+    // A shell that cannot hold the path may store another, such as its folder alone.
     LinkTarget written = made.Link->Target(linkPath);
     if (written.Result >= 0 && AnsiUpperCase(system, written.Path) == AnsiUpperCase(system, target)) return;
     files.DeleteFileA(linkPath);
@@ -69,7 +66,7 @@ void CreateStartupLink(ShellLinks& links, FileSystem& files, SystemInfo& system,
 void DeleteStartupLink(ShellLinks& links, FileSystem& files) {
     std::string linkPath = LinkPath(links, LinkAction::Remove);
     int error = files.DeleteFileA(linkPath);
-    // Nothing at the path, also after a failed delete (there was no shortcut), is what was asked for.
+    // A failed delete of nothing still leaves what was asked for.
     if (!files.FindFirstFileA(linkPath).has_value()) return;
     if (error != 0) throw EInOutError(error);
     throw Exception(UserText::ShortcutNotDeleted);

@@ -1,4 +1,4 @@
-// Utility: the editor of the candidate lists, in one window.
+// Utility.exe: the editor of the candidate lists.
 
 #include <windows.h>
 
@@ -9,11 +9,10 @@
 #include "ui/win32/Win32Backend.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    // A file on an empty CD or card drive is a missing file, not the system's
-    // "no disk" dialog. (Wine has no such dialog, and hands the mode on to no
-    // child process, so no test under Wine can see it.)
+    // An empty CD or card drive gives a missing file, not the "no disk" dialog
+    // (Wine has no such dialog, so no Wine test can see this).
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    // A DLL of a system DLL's name in this folder or the current one never runs.
+    // A stray DLL named like a system one, here or in the current folder, never runs.
     SearchDllsInSystemFolder();
     Win32FileSystem files;
     Win32SystemInfo system;

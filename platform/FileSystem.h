@@ -1,6 +1,5 @@
 #pragma once
-// Port: the files the programs read and write. Every call that can fail
-// gives back the system's error code (GetLastError's; 0 for success) rather than throwing.
+// Port: files. A failure comes back as GetLastError's code (0 for success), never thrown.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +10,6 @@
 
 #include "base/ByteStreams.h"
 
-// What FindFirstFileA tells of the entry it found.
 struct FindData {
     std::uint32_t Attributes = 0;
     std::string FileName;         // cFileName: the entry's own spelling
@@ -21,12 +19,10 @@ struct FindData {
 
 inline constexpr std::uint32_t FileAttributeDirectory = 0x10;
 
-// System error codes that callers of the port tell apart.
 inline constexpr int ErrorFileNotFound = 2;
 inline constexpr int ErrorAlreadyExists = 183;
 inline constexpr int ErrorCallNotImplemented = 120;  // a call the Windows 95 family has only as a stub
 
-// What opening a file gives: the open file, or none and the system's code.
 struct OpenedSource {
     std::unique_ptr<ByteSource> File;
     int Error = 0;
@@ -40,41 +36,32 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    // True when path names a directory entry that is not a folder and whose
-    // last-write time, in local time, is an MS-DOS date and time.
+    // Not a folder, and its local last-write time fits an MS-DOS date.
     virtual bool FileExists(const std::string& path) = 0;
 
-    // Opens an existing file for reading, allowing others only to read it too.
+    // Others may only read it meanwhile.
     virtual OpenedSource OpenForReading(const std::string& path) = 0;
 
-    // Creates the file anew, replacing one of that name, allowing others only to read it.
+    // Replaces a file of that name; others may only read it meanwhile.
     virtual OpenedSink CreateForWriting(const std::string& path) = 0;
 
-    // FindFirstFileA, then FindClose: what the lookup of path finds first,
-    // "*" and "?" acting as wildcards; nullopt when nothing matches. Unlike
-    // FileExists, a folder or a file of any date counts.
+    // Unlike FileExists, a folder or a file of any date counts.
     virtual std::optional<FindData> FindFirstFileA(const std::string& path) = 0;
 
-    // Opens an existing file for writing, as a writer would, and closes it
-    // again at once, changing nothing: the code where a writer could not open
-    // it (another program reads it, it is read-only); no file is no error.
+    // Opens for writing and closes at once, changing nothing: the code a writer
+    // would meet (file open elsewhere, read-only); no file is no error.
     virtual int TestWritable(const std::string& path) = 0;
-    // MoveFileExA, replacing and writing through: puts the file from in the
-    // place of the file to in one step. The Windows 95 family has the call
-    // only as a stub: always ErrorCallNotImplemented there.
+    // A stub on the 95 family: always ErrorCallNotImplemented there.
     virtual int MoveReplacing(const std::string& from, const std::string& to) = 0;
-    // MoveFileA: gives the file from the name to, which must not exist yet.
     virtual int MoveFileA(const std::string& from, const std::string& to) = 0;
-    // DeleteFileA: 2 when there is no file, 5 when a folder stands there.
+    // 2 when there is no file, 5 when a folder stands there.
     virtual int DeleteFileA(const std::string& path) = 0;
 
-    // GetShortPathNameA: the length of the short form copied to buffer, the
-    // size it needs (NUL included) when buffer is too small, 0 on failure.
+    // The length copied; the size needed (NUL included) when too small; 0 on failure.
     virtual std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) = 0;
 };
 
-// What FindFirstFileA finds at path when it is a file, whatever its date
-// (unlike FileExists); nullopt for nothing or a folder.
+// A file of any date (unlike FileExists); nullopt for nothing or a folder.
 inline std::optional<FindData> FileEntryAt(FileSystem& files, const std::string& path) {
     std::optional<FindData> found = files.FindFirstFileA(path);
     if (found && (found->Attributes & FileAttributeDirectory)) return std::nullopt;
@@ -84,8 +71,7 @@ inline std::optional<FindData> FileEntryAt(FileSystem& files, const std::string&
 // MS-DOS dates count years from 1980 in seven bits.
 constexpr bool IsDosDateTimeYear(int year) { return year >= 1980 && year <= 2107; }
 
-// "*" and "?" are wildcards to the system, never part of a file's name, so a
-// path holding one names no file. The "\\?\" prefix of long paths is no wildcard.
+// A path holding "*" or "?" names no file; the "\\?\" prefix is no wildcard.
 constexpr bool HasWildcard(std::string_view path) {
     if (path.substr(0, 4) == "\\\\?\\") path.remove_prefix(4);
     return path.find_first_of("*?") != std::string_view::npos;

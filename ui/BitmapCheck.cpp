@@ -10,17 +10,16 @@ const std::uint64_t FileHeaderSize = 14;
 const std::uint64_t CoreHeaderSize = 12;  // the OS/2 form: 16-bit sizes, no compression
 const std::uint64_t InfoHeaderSize = 40;  // and its later, longer versions
 const std::uint64_t MasksSize = 3 * 4;    // red, green, blue
-// The loader copies at most this many colours of a table, whatever the header counts.
+// The loader copies at most this many, whatever the header counts.
 const std::uint64_t MostColours = 256;
 
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
-// The file's bytes, each asked for at an offset no lower than the block last read.
+// Offsets asked for never go below the block last read.
 class ForwardBytes {
 public:
     explicit ForwardBytes(BitmapReader& file) : file_(file), size_(file.FileSize()) {}
 
-    // False when the byte lies past the end of the file.
     bool At(std::uint64_t offset, unsigned char& byte) {
         if (offset >= size_ || offset < start_) return false;
         while (offset - start_ >= block_.size()) {
@@ -56,7 +55,6 @@ private:
     bool ended_ = false;
 };
 
-// What the headers say, in the terms the rest of the check needs.
 struct Header {
     std::uint64_t width = 0, rows = 0;
     bool topDown = false;
@@ -86,22 +84,21 @@ Header ReadInfoHeader(ForwardBytes& file, std::uint32_t size) {
     header.bits = file.Read16(FileHeaderSize + 14);
     header.compression = file.Read32(FileHeaderSize + 16);
     header.dataSize = file.Read32(FileHeaderSize + 20);
-    // The masks follow the shortest form; the longer ones hold them inside.
+    // The masks follow the 40-byte header; longer headers hold them inside.
     std::uint64_t headerSize = size;
     if (header.compression == BitFields) headerSize = std::max(headerSize, InfoHeaderSize + MasksSize);
     header.tableStart = FileHeaderSize + headerSize;
-    // The loader copies the table the count gives at any depth (beyond the
-    // entries the pixels can index, and beside true colours, where it is a
-    // palette hint), or with no count the full table of a palette depth.
+    // The loader copies biClrUsed entries at any depth (even for true colour,
+    // where they are a palette hint); with none, the full table of a palette depth.
     std::uint32_t used = file.Read32(FileHeaderSize + 32);
     if (used != 0) header.colours = std::min<std::uint64_t>(used, MostColours);
     else header.colours = header.bits <= 8 ? std::uint64_t{1} << header.bits : 0;
     return header;
 }
 
-// A form the system draws, of a size that fits in memory: its pixel sizes, with a coding that suits them.
+// A depth and compression the system draws, of a size that fits in memory.
 bool IsDrawnForm(const Header& header) {
-    // The planes (1 by the format) change no read: the loader takes the pixel size from the bit count alone.
+    // biPlanes is not checked: the loader takes the pixel size from biBitCount alone.
     if (header.width == 0 || header.rows == 0) return false;
     if (header.width * header.rows > MaxBitmapPixels) return false;  // each below 2^32: no overflow
     switch (header.bits) {
@@ -117,17 +114,12 @@ bool IsDrawnForm(const Header& header) {
     }
 }
 
-// The run-length codes from at on end inside the file, as the decoder reads
-// them: it stops at the end-of-bitmap code, once a line end or a jump
-// leaves the last row, or where the data size (biSizeImage) ends when that
-// lies inside the file. Writers leave that size 0 or too large: then only
-// the codes tell where the data ends.
-// On success, end is where the codes end and cut tells whether the data size ended them.
+// The decoder stops at end-of-bitmap, on leaving the last row, or at biSizeImage
+// if inside the file (writers often leave it 0 or too large). cut: it did.
 bool CodesEndInside(ForwardBytes& file, std::uint64_t at, const Header& header, std::uint64_t& end, bool& cut) {
     const bool sized = header.dataSize != 0 && header.dataSize <= file.Size() - at;
     const std::uint64_t limit = sized ? at + header.dataSize : file.Size();
-    // A group of bytes the decoder would read across the limit: at the data's
-    // stated end it stops there; at the file's end it would read past it.
+    // Reading across biSizeImage stops the decoder; across the file's end it reads past it.
     auto stops = [&](std::uint64_t count) { return at + count > limit; };
     auto ended = [&](bool byCode) {
         end = byCode ? at : limit;
@@ -183,12 +175,10 @@ bool HoldsWholeBitmap(BitmapReader& reader, BitmapExtent& extent) {
     else if (infoSize >= InfoHeaderSize && file.Has(FileHeaderSize + InfoHeaderSize - 1)) header = ReadInfoHeader(file, infoSize);
     else return false;
     if (!IsDrawnForm(header)) return false;
-    // The loader copies the headers, masks and colour table in one piece.
     std::uint64_t tableEnd = header.tableStart + header.colours * header.colourSize;
-    if (tableEnd > file.Size()) return false;
-    // The file's total (bfSize) is left unread: writers often get it wrong, and the system ignores it.
-    // No offset, or one at the info header, puts the pixels after the table; one inside the
-    // file header would put them before the loader's view of the file.
+    if (tableEnd > file.Size()) return false;  // the loader copies it in one piece
+    // bfSize is ignored, as the system does: writers often get it wrong. A bfOffBits of
+    // 0 or 14 means after the table; inside the file header it is outside the loader's view.
     if (offBits != 0 && offBits < FileHeaderSize) return false;
     std::uint64_t offset = offBits > FileHeaderSize ? offBits : tableEnd;
     if (offset > file.Size()) return false;
@@ -198,7 +188,7 @@ bool HoldsWholeBitmap(BitmapReader& reader, BitmapExtent& extent) {
     extent.runLength = header.compression == Rle8 || header.compression == Rle4;
     extent.cutAtDataSize = false;
     if (extent.runLength) return CodesEndInside(file, offset, header, extent.pixelsEnd, extent.cutAtDataSize);
-    // Rows of whole 32-bit words; the size field is ignored, as the system ignores it.
+    // Rows padded to 32 bits; biSizeImage is ignored, as the system does.
     std::uint64_t stride = (header.width * header.bits + 31) / 32 * 4;
     extent.pixelsEnd = offset + stride * header.rows;  // under 2^26 pixels of 32 bits: no overflow
     return stride * header.rows <= file.Size() - offset;

@@ -1,7 +1,5 @@
 #pragma once
-// The components: group box, label, push button, button with a stock
-// glyph, list box, picture, and the file dialogs. Each control is made on
-// its form's backend; IsKind says which kinds of row it is made for.
+// The controls and the file dialog. IsKind says which table rows a class is made for.
 
 #include <string>
 
@@ -9,7 +7,6 @@
 #include "base/UserTexts.h"
 #include "ui/TControl.h"
 
-// A control whose window the backend makes from its kind and caption.
 class TCaptioned : public TControl {
 public:
     TCaptioned(TForm* owner, TControl* parent, const ControlLayout& row);
@@ -21,7 +18,6 @@ public:
     static constexpr bool IsKind(ControlKind kind) { return kind == ControlKind::GroupBox; }
 };
 
-// A label as wide as its text.
 class TLabel : public TCaptioned {
 public:
     using TCaptioned::TCaptioned;
@@ -34,8 +30,7 @@ public:
     static constexpr bool IsKind(ControlKind kind) { return kind == ControlKind::Button; }
 };
 
-// A button with the stock check-mark glyph (kind BitBtnOk: the form's
-// default button, Enter) or cross glyph (BitBtnCancel: the cancel button, Esc).
+// BitBtnOk: check-mark glyph, default button (Enter); BitBtnCancel: cross, Esc.
 class TBitBtn : public TCaptioned {
 public:
     using TCaptioned::TCaptioned;
@@ -44,7 +39,7 @@ public:
     }
 };
 
-// A single-selection, unsorted list of texts.
+// Single selection, unsorted.
 class TListBox : public TControl {
 public:
     TListBox(TForm* owner, TControl* parent, const ControlLayout& row);
@@ -63,21 +58,19 @@ private:
     ListBoxPeer* list_;  // owned as the control's peer
 };
 
-// A file that the picture loader cannot read as a bitmap.
 class EInvalidGraphic : public Exception {
 public:
     EInvalidGraphic() : Exception(UserText::InvalidBitmap) {}
     const char* ClassName() const override { return "EInvalidGraphic"; }
 };
 
-// A picture stretched over the whole control.
+// Stretched over the whole control.
 class TImage : public TControl {
 public:
     TImage(TForm* owner, TControl* parent, const ControlLayout& row);
     static constexpr bool IsKind(ControlKind kind) { return kind == ControlKind::Image; }
 
-    // Throws EInvalidGraphic when the file holds no whole bitmap, EInOutError when
-    // it cannot be read; the picture shown before stays then.
+    // Throws EInvalidGraphic or EInOutError, keeping the picture shown before.
     void LoadFromFile(const std::string& path) { image_->LoadPicture(path); }
     int PictureWidth() const { return image_->PictureWidth(); }
     int PictureHeight() const { return image_->PictureHeight(); }
@@ -86,8 +79,7 @@ private:
     ImagePeer* image_;  // owned as the control's peer
 };
 
-// An open dialog, or one with a preview pane of the selected picture. Both
-// hide the read-only box and take only existing files.
+// Optionally with a picture preview; no read-only box, existing files only.
 class TOpenDialog {
 public:
     TOpenDialog(std::string name, std::string title, std::string filterText, std::string filterPattern,
@@ -100,10 +92,9 @@ public:
     const bool PicturePreview;
     std::string InitialDir;
     std::string FileName;  // the file chosen by the last Execute
-    // False when the code page cannot represent the chosen file's name:
-    // FileName then holds Windows' best-fit or "?" substitutes.
+    // False when the code page cannot represent the name: FileName has best-fit substitutes.
     bool FileNameExact = true;
 
-    // Runs the dialog modally; false when the user cancelled.
+    // False when the user cancelled.
     bool Execute();
 };

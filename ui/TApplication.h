@@ -1,7 +1,4 @@
 #pragma once
-// The application object: its title (the taskbar button's and the
-// exception box's caption), its backend, and the message loop that runs
-// while the main form is open.
 
 #include <string>
 
@@ -14,12 +11,11 @@ public:
     explicit TApplication(UiBackend& backend);
     ~TApplication();
 
-    std::string Title;
+    std::string Title;  // the taskbar button's and the exception box's caption
     UiBackend& Backend;
     TForm* MainForm = nullptr;  // the first form created
 
     void Run();
 };
 
-// The one application of the program.
 TApplication& Application();

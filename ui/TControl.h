@@ -1,7 +1,5 @@
 #pragma once
-// The base of every component: its place at 96 dpi relative to its parent,
-// tab order, tag, caption and enabled state (kept by its peer), and the
-// handlers of the events the user raises.
+// Places are at 96 dpi, relative to the parent; caption and enabled state live in the peer.
 
 #include <memory>
 #include <string>
@@ -13,7 +11,6 @@ class TForm;
 
 enum class ControlKind { Form, GroupBox, Label, Button, BitBtnOk, BitBtnCancel, ListBox, Image };
 
-// One row of a form's table of controls.
 struct ControlLayout {
     ControlKind Kind;
     const char* Name;
@@ -27,11 +24,9 @@ struct ControlLayout {
 // Labels and pictures take no focus.
 constexpr bool InTabOrder(ControlKind kind) { return kind != ControlKind::Label && kind != ControlKind::Image; }
 
-// An event handler: a method of the form that owns the control, given the
-// control that raised the event.
+// A method of the owner form, given the control that raised the event.
 using TNotifyEvent = void (TForm::*)(TControl& sender);
 
-// A handler written in a form's own class, as a control's event.
 template <typename Form> constexpr TNotifyEvent Handler(void (Form::*method)(TControl&)) {
     return static_cast<TNotifyEvent>(method);
 }
@@ -48,11 +43,10 @@ public:
     bool Enabled() const { return peer_->Enabled(); }
     void SetEnabled(bool enabled) { peer_->SetEnabled(enabled); }
 
-    // What the user does: runs the handler of an enabled control.
+    // The user's actions; a disabled control ignores them.
     void Click() { if (Enabled()) Fire(OnClick); }
     void DblClick() { if (Enabled()) Fire(OnDblClick); }
-    // Runs handler on the owner form; an exception that leaves it ends the
-    // action and is shown in the exception box.
+    // An exception from the handler ends the action and shows in the exception box.
     void Fire(TNotifyEvent handler);
 
     TForm* Owner;
@@ -62,8 +56,7 @@ public:
     const int Id;
     const Bounds Design;
     int Tag;
-    // Among its siblings, in the order the form makes them (the real
-    // window's tab order); -1 when not in the tab order.
+    // Among its siblings, in creation order; -1 when not in the tab order.
     int TabOrder = -1;
     TNotifyEvent OnClick = nullptr, OnDblClick = nullptr;
 

@@ -1,6 +1,5 @@
 #pragma once
-// A window with a fixed dialog frame, the system menu and the close button,
-// laid out for 96 dpi, centred on the screen. It owns its controls.
+// A fixed dialog frame with system menu and close button, laid out at 96 dpi.
 
 #include <memory>
 #include <optional>
@@ -25,18 +24,14 @@ public:
     bool Visible() const { return formPeer_->Visible(); }
     void Close() { formPeer_->Close(); }
     std::uintptr_t Handle() const { return formPeer_->Handle(); }
-    // Places the window by its outer size, frame included, in screen pixels;
-    // meant for the show event. Without it a show sizes and centres the window by its client area.
+    // Frame included, screen pixels, for the show event; else a show centres by client size.
     void SetOuterBounds(Bounds outer) { outer_ = outer; }
 
-    // Makes the component the row's kind names, inside the control of the
-    // row's parent id, next in its siblings' tab order. Throws for a kind
-    // no component is made for.
+    // Next in its siblings' tab order; throws for a kind no component is made for.
     TControl& Add(const ControlLayout& row);
-    // The control of that id; throws when there is none.
+    // Throws when there is none.
     TControl& Control(int id) const;
-    // The control of that id as the component it was made as; throws when
-    // there is none, or when it is another component.
+    // Throws when there is none, or it is another component.
     template <typename Component> Component* Get(int id) const {
         TControl& control = Control(id);
         if (!Component::IsKind(control.Kind)) RefuseKind(control);

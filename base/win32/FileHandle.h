@@ -1,10 +1,7 @@
 #pragma once
-// An open file as the Windows ports and components hold it, and the code of
-// the system's last failure.
 
 #include <windows.h>
 
-// GetLastError's code, as the ports give it back.
 inline int LastErrorCode() { return static_cast<int>(GetLastError()); }
 
 // Owns a file handle; closes it quietly unless Close() reported first.
@@ -18,7 +15,7 @@ public:
     }
 
     HANDLE Get() const { return handle_; }
-    // Takes a handle opened for an owner made before it (one with none yet).
+    // For an owner made before the handle was opened.
     void Attach(HANDLE handle) { handle_ = handle; }
     // CloseHandle: FALSE with the reason in GetLastError.
     bool Close() {

@@ -42,8 +42,7 @@ bool IsShortName(const std::string& name) {
     return base >= 1 && base <= 8 && extension <= 3;
 }
 
-// The first bytes of text, at most count, that are legal in a short name,
-// never cutting a double-byte character.
+// Up to count bytes legal in a short name, never cutting a double-byte character.
 std::string ShortPart(const std::string& text, std::size_t count) {
     std::string part;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -348,9 +347,7 @@ int FakeFileSystem::Move(const std::string& from, const std::string& to, bool re
     return 0;
 }
 
-// The code GetLastError would give: 2 when there is no such entry, 3 when
-// its folder is missing, 5 for a folder or a read-only file, 32 for a file
-// open elsewhere.
+// 2: no such entry; 3: no folder; 5: a folder or read-only file; 32: open elsewhere.
 int FakeFileSystem::DeleteFileA(const std::string& path) {
     if (int error = EnterStep(Step::Delete, path)) return error;
     Path split = Split(path);

@@ -1,6 +1,5 @@
 #pragma once
-// The profile functions over INI files kept in a FakeFileSystem, read and
-// written as Windows reads and writes them.
+// The profile functions over INI files in a FakeFileSystem, as Windows handles them.
 
 #include "platform/ProfileFile.h"
 #include "platform/fake/FakeFileSystem.h"
@@ -9,7 +8,6 @@ class FakeProfileFile : public ProfileFile {
 public:
     explicit FakeProfileFile(FakeFileSystem& files) : files_(files) {}
 
-    // The next write fails, as on a file that cannot be written.
     void FailNextWrite() { failNextWrite_ = true; }
 
     std::uint32_t GetString(const std::string& section, const std::string& key, const std::string& fallback,

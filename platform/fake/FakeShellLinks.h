@@ -24,7 +24,6 @@ public:
     std::optional<std::string> StoredTarget;  // the save stores this target instead, as a shell that cannot hold the path
     const char* MissingDll = nullptr;    // a system DLL the link object needs cannot be loaded
 
-    // A saved shortcut: what its file holds.
     static std::string LinkContent(const std::string& target, const std::string& workingDirectory) {
         return "target=" + target + "\nworking=" + workingDirectory;
     }
@@ -54,8 +53,7 @@ private:
     public:
         explicit Link(FakeShellLinks& links) : links_(links) { ++links_.LinksAlive; }
         ~Link() override { --links_.LinksAlive; }
-        // Writes the file as the shell does, the system's error code of a
-        // failure turned into an HRESULT.
+        // A failure's system code comes back as an HRESULT.
         std::int32_t Save(const std::string& target, const std::string& workingDirectory,
                           const std::string& linkPath) override {
             if (links_.SaveResult < 0) return links_.SaveResult;

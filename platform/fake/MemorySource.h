@@ -1,6 +1,5 @@
 #pragma once
-// Reads bytes held in memory, in pieces of at most a given size, so that a
-// test can cut the data at every place a real read might.
+// Reads in pieces of at most a given size, so a test can cut the data anywhere a real read might.
 
 #include <algorithm>
 #include <cstring>

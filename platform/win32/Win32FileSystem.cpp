@@ -7,7 +7,6 @@
 
 namespace {
 
-// An open file read from its start.
 class Win32Source : public ByteSource {
 public:
     FileHandle& File() { return file_; }
@@ -47,12 +46,11 @@ private:
     FileHandle file_;
 };
 
-// The stream is made before the file opens, so that no allocation can fail
-// with the file open and nobody to close it.
+// The stream is made first, so no allocation can fail with the file open and no owner.
 template <typename Stream, typename Opened>
 Opened OpenFile(const std::string& path, DWORD access, DWORD disposition) {
     auto stream = std::make_unique<Stream>();
-    // Read sharing only: a reader shuts out writers, a writer shuts out other writers.
+    // FILE_SHARE_READ only: a reader shuts out writers, a writer other writers.
     HANDLE handle = CreateFileA(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return {nullptr, LastErrorCode()};
@@ -64,8 +62,7 @@ bool IsDosDateTime(const FILETIME& utc) {
     FILETIME local;
     SYSTEMTIME time;
     WORD dosDate, dosTime;
-    // FileTimeToDosDateTime wraps years after 2107 on some systems instead
-    // of failing, so the year is checked here.
+    // FileTimeToDosDateTime wraps years after 2107 on some systems instead of failing.
     return FileTimeToLocalFileTime(&utc, &local) && FileTimeToSystemTime(&local, &time) &&
            IsDosDateTimeYear(time.wYear) && FileTimeToDosDateTime(&local, &dosDate, &dosTime);
 }

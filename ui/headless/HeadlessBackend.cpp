@@ -24,8 +24,8 @@ class MemoryList : public MemoryPeer<ListBoxPeer> {
 public:
     MemoryList() : MemoryPeer("") {}
     int Count() const override { return static_cast<int>(items_.size()); }
-    // As a list box answers: no item gives an empty text, deletes nothing,
-    // and the selection follows its item until that one is deleted.
+    // As a Win32 list box: an index out of range gives "" and deletes nothing;
+    // the selection follows its item until that item is deleted.
     std::string Item(int index) const override {
         return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : std::string();
     }
@@ -41,7 +41,7 @@ public:
         selected_ = -1;
     }
     int ItemIndex() const override { return selected_; }
-    // -1 selects nothing; any other index out of range leaves the selection as it was.
+    // Out of range, other than -1, leaves the selection as it was.
     void SetItemIndex(int index) override {
         if (index >= -1 && index < Count()) selected_ = index;
     }

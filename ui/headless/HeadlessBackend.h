@@ -1,7 +1,5 @@
 #pragma once
-// Components in memory. A test plays the user: it clicks, double-clicks,
-// presses keys, and answers the message dialogs in advance; everything
-// the program showed is kept for the test to read.
+// Components in memory: a test plays the user, answers dialogs ahead, reads what was shown.
 
 #include <deque>
 #include <map>
@@ -19,23 +17,23 @@ public:
         DialogButtons Buttons;
     };
 
-    // The answers to the next message dialogs, in order; OK when none is left.
+    // OK when none is left.
     std::deque<ModalResult> Answers;
     std::vector<ShownDialog> Dialogs;
     std::vector<std::string> ExceptionBoxes;  // their texts
     std::string ExceptionCaption;              // the caption of the last one
-    // The files chosen in the next file dialogs, in order; nullopt cancels. None left: cancel.
+    // nullopt, or none left, cancels.
     std::deque<std::optional<std::string>> FileChoices;
-    // Chosen paths whose true names the code page cannot carry, as the dialog shows them.
+    // Chosen paths the code page cannot represent, with best-fit substitutes.
     std::set<std::string> LossyChoices;
     struct ShownFileDialog {
         std::string Name, Title, InitialDir;
     };
     std::vector<ShownFileDialog> FileDialogs;
-    // The bitmap files the picture loader can read, with their width and height.
+    // Readable bitmaps: width, height.
     std::map<std::string, std::pair<int, int>> Pictures;
     Bounds ScreenBounds{0, 0, 1024, 768};
-    // The windows shown modally; the user closes each at once.
+    // The user closes each at once.
     struct ShownModal {
         std::string Name, Caption;
         std::optional<Bounds> Outer;
@@ -50,10 +48,9 @@ public:
     ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) override;
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowException(const std::string& title, const std::string& text) override;
-    // Shows the main form and returns: the test goes on as the user.
+    // Returns at once: the test goes on as the user.
     void Run(TForm& mainForm) override;
 };
 
-// The keys of a dialog window: Enter runs the default button, Esc the cancel button.
 void PressEnter(TForm& form);
 void PressEscape(TForm& form);

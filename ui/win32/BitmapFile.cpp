@@ -12,9 +12,7 @@
 
 namespace {
 
-// The open file read once through from its start, each byte kept: the
-// system decodes this copy, never the file. A failed read ends the reading
-// as the file's end would, and leaves its code in Error().
+// The system decodes this copy, never the file; a failed read ends it as the end would.
 class FileReader : public BitmapReader {
 public:
     FileReader(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
@@ -34,7 +32,6 @@ public:
         return total;
     }
     int Error() const { return error_; }
-    // Reads on until the copy holds the first size bytes, or the whole file when shorter.
     void KeepUpTo(std::uint64_t size) {
         char block[16 * 1024];
         while (kept_.size() < size && ReadNext(block, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof block, size - kept_.size()))) != 0) {
@@ -49,8 +46,7 @@ private:
     int error_ = 0;
 };
 
-// The file's size as its folder entry gives it (FindFirstFileA, already
-// imported, in place of one more import); 0 or the lookup's code.
+// FindFirstFileA is already imported; GetFileSize would be one more import.
 int EntrySize(const char* path, std::uint64_t& size) {
     WIN32_FIND_DATAA entry = {};
     HANDLE lookup = FindFirstFileA(path, &entry);
@@ -62,17 +58,12 @@ int EntrySize(const char* path, std::uint64_t& size) {
 
 const std::size_t FileHeaderSize = 14;
 const std::uint32_t StandardRgb = 0x73524742;  // LCS_sRGB, 'sRGB', spelt without a multi-character constant
-// Room after the copied table for a decoder that reads a full table of 256
-// entries whatever the header counts.
+// For a decoder that reads 256 entries whatever the header counts.
 const std::size_t TableRoom = 256 * sizeof(RGBQUAD);
 
-// After the pixel data: bytes that end any run-length decoder reading on.
-// A literal run the data leaves open takes up to 256 of them as pixels
-// (255 at 8 bits and its pad); from any byte after that, the repeated
-// 00 00 01 reads within three codes as the end-of-bitmap code 00 01, and
-// as nothing but that, line ends and one-pixel runs: never a jump or a
-// literal. Zeros alone would be line ends, two bytes for each row of a
-// picture up to 2^26 rows high.
+// Stops any RLE decoder: after an open literal run (up to 256 bytes), 00 00 01
+// repeated reads within three codes as end-of-bitmap (00 01), never a jump or a
+// literal. Zeros alone would be line ends, two bytes for each of 2^26 rows.
 const std::size_t MarginSize = 512;
 const std::size_t MarginSlack = 2;  // past the stated size, for a code read across it
 
@@ -85,13 +76,10 @@ void PutField32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
 }
 
-// The headers and colour table as GDI reads them, the header made to
-// state the pixel data it is handed.
 std::string InfoOf(const std::string& file, const BitmapExtent& extent, std::size_t dataSize) {
     std::string info = file.substr(FileHeaderSize, static_cast<std::size_t>(extent.infoEnd) - FileHeaderSize);
     if (info.size() >= sizeof(BITMAPCOREHEADER) && static_cast<unsigned char>(info[0]) == sizeof(BITMAPCOREHEADER)) {
-        // The older form in the newer one, its table of three-byte colours in
-        // four-byte ones, as the system's loader hands it to GDI.
+        // BITMAPCOREHEADER becomes BITMAPINFOHEADER, RGBTRIPLE RGBQUAD, as the loader does.
         BITMAPCOREHEADER core;
         std::memcpy(&core, info.data(), sizeof core);
         BITMAPINFOHEADER wide = {};
@@ -109,8 +97,7 @@ std::string InfoOf(const std::string& file, const BitmapExtent& extent, std::siz
     std::uint32_t headerSize = 0;
     std::memcpy(&headerSize, info.data(), sizeof headerSize);  // little-endian, as the format
     if (extent.runLength) PutField32(info, offsetof(BITMAPINFOHEADER, biSizeImage), static_cast<std::uint32_t>(dataSize));
-    // An embedded or linked colour profile lies at an offset of the header's
-    // own, outside this copy: the picture is handed over as sRGB, as the loader draws it.
+    // A colour profile lies outside this copy: hand over sRGB, as the loader draws it.
     if (headerSize >= sizeof(BITMAPV5HEADER)) {
         PutField32(info, offsetof(BITMAPV5HEADER, bV5CSType), StandardRgb);
         PutField32(info, offsetof(BITMAPV5HEADER, bV5ProfileData), 0);
@@ -119,13 +106,9 @@ std::string InfoOf(const std::string& file, const BitmapExtent& extent, std::siz
     return info;
 }
 
-// A DIB section of the file's depth and colours, its codes decoded into it,
-// where GDI makes one; else a bitmap of the screen's format, as the system's
-// file loader makes them.
 HBITMAP Decode(const std::string& info, const std::string& bits, const BitmapExtent& extent) {
     auto header = reinterpret_cast<const BITMAPINFO*>(info.data());
-    // The section's own form, as the system's loader makes it: pixels as
-    // they are, at the file's depth with its colours, without masks.
+    // The loader's section: the file's depth and colours, no masks.
     std::string plainInfo = info;
     if (info.size() >= sizeof(BITMAPINFOHEADER) && header->bmiHeader.biSize >= sizeof(BITMAPINFOHEADER)) {
         PutField32(plainInfo, offsetof(BITMAPINFOHEADER, biCompression), BI_RGB);
@@ -147,8 +130,7 @@ HBITMAP Decode(const std::string& info, const std::string& bits, const BitmapExt
 }  // namespace
 
 LoadedBitmap ReadBitmapFile(const char* path) {
-    // Open to readers alone while it is read, so that no writer changes it
-    // between the check and the copy.
+    // No writer may change it between the check and the copy.
     HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return {nullptr, LastErrorCode()};
     FileHandle file(handle);
@@ -160,17 +142,15 @@ LoadedBitmap ReadBitmapFile(const char* path) {
         bool whole = HoldsWholeBitmap(reader, extent);
         if (reader.Error()) return {nullptr, reader.Error()};
         if (!whole) return {};
-        // The check bounds the copy: at most MaxBitmapPixels of 32 bits, or codes that end inside the file.
+        // Bounded by the check: MaxBitmapPixels of 32 bits, or codes inside the file.
         reader.KeepUpTo(extent.pixelsEnd);
         if (reader.Error()) return {nullptr, reader.Error()};
         const std::string& kept = reader.Kept();
         if (kept.size() < extent.pixelsEnd) return {};  // shorter than its entry said
-        // The system's decoders trust a header's sizes (Wine's run-length
-        // decoder reads on past them): they get a copy whose stated data
-        // size covers exactly the bytes it holds, and the margin after.
+        // Decoders trust the stated size (Wine's RLE one reads past it): make it exact.
         std::string bits = kept.substr(static_cast<std::size_t>(extent.pixelsAt),
                                        static_cast<std::size_t>(extent.pixelsEnd - extent.pixelsAt));
-        // Codes the stated size ends keep it: the decoder stops there as it did on the file.
+        // Codes cut by biSizeImage keep it: the decoder stops there, as on the file.
         std::size_t dataSize = extent.cutAtDataSize ? bits.size() : bits.size() + MarginSize;
         AppendMargin(bits);
         const std::string info = InfoOf(kept, extent, dataSize);

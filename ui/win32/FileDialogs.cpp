@@ -21,10 +21,8 @@ const int PreviewSize = 168;  // pixels at 96 dpi
 const int PreviewMargin = 8;
 const char ShownBitmap[] = "ShuffloShownBitmap";  // the hook's property: the bitmap in the pane
 
-// The picture at path shrunk or grown to fit a square of side size, its
-// proportions kept; null when the file is no bitmap or cannot be read.
+// Fitted to a size × size square; null when unreadable (held elsewhere, say): an empty pane.
 HBITMAP PreviewOf(const char* path, int size) {
-    // A file held by another program, say, leaves the pane empty.
     HBITMAP picture = ReadBitmapFile(path).Bitmap;
     if (!picture) return nullptr;
     BITMAP info;
@@ -54,14 +52,12 @@ HBITMAP PreviewOf(const char* path, int size) {
     return preview;
 }
 
-// The Windows NT family's own dialog, which hands back the chosen file's true
-// name, where this Windows holds names in UTF-16 and has it; else the "A" one.
+// The W dialog where names are UTF-16 and it exists; else null, for the A one.
 decltype(::GetOpenFileNameW)* WideDialog() {
     return NamesAreUtf16() ? system_function::GetOpenFileNameW.Get() : nullptr;
 }
 
-// The path selected in the dialog, in the ANSI code page; empty when its
-// true name holds a character the code page lacks, so that no look-alike is shown.
+// Empty when the code page cannot represent the true name, so no best-fit substitute shows.
 std::string SelectedPath(HWND dialog) {
     if (!WideDialog()) {
         char path[MAX_PATH * 4] = {};
@@ -76,11 +72,10 @@ std::string SelectedPath(HWND dialog) {
     return name.Exact ? name.Text : "";
 }
 
-// The hook of the picture dialog: adds the preview pane and keeps it current.
 UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     auto preview = reinterpret_cast<HWND>(GetWindowLongPtrA(hook, GWLP_USERDATA));
     if (message == WM_DESTROY) {
-        // The pane never deletes the bitmap it shows: the last one is ours to delete.
+        // A static control never deletes its bitmap: the last one is ours.
         if (auto last = static_cast<HBITMAP>(RemovePropA(hook, ShownBitmap))) DeleteObject(last);
         return 0;
     }
@@ -107,10 +102,9 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     return 0;
 }
 
-// The Windows 95 family and NT 4 know only the shorter record (README, "Windows families and WOW64").
+// The 95 family and NT 4 know only the 4.0 record (README, "Windows families and WOW64").
 bool ShortRecord() { return (GetVersion() & 0x80000000) || LOBYTE(LOWORD(GetVersion())) < 5; }
 
-// The fields both records share, from the dialog's own texts.
 template <typename Record, typename Text> void Fill(Record& options, HWND owner, const TOpenDialog& dialog,
                                                    const Text& filter, const Text& initialDir, const Text& title,
                                                    const Text& defaultExtension, std::vector<typename Text::value_type>& file) {
@@ -128,8 +122,7 @@ template <typename Record, typename Text> void Fill(Record& options, HWND owner,
     }
 }
 
-// A dialog that could not be shown, with the reason the system gives; a
-// cancel is silent. COMDLG32 tells its reasons only as codes.
+// Throws when the dialog could not be shown (COMDLG32 gives only a code); a cancel is silent.
 bool Ran(BOOL chosen) {
     if (chosen) return true;
     auto* error = system_function::CommDlgExtendedError.Get();
@@ -158,9 +151,7 @@ bool RunAnsiDialog(HWND owner, TOpenDialog& dialog) {
     return true;
 }
 
-// The Windows NT family's own dialog, which hands back the chosen file's
-// true name: the "A" dialog would give a look-alike of a name the code
-// page cannot carry.
+// The A dialog would give a name the code page cannot represent with best-fit substitutes.
 bool RunWideDialog(HWND owner, TOpenDialog& dialog, decltype(::GetOpenFileNameW)* open) {
     const std::wstring filter = ToUtf16(dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0');
     const std::wstring initialDir = ToUtf16(dialog.InitialDir), title = ToUtf16(dialog.Title),

@@ -1,7 +1,5 @@
 #pragma once
-// The primary screen (its density, for which the layout designed at 96 dpi
-// is scaled, and its size, on which windows are centred), and owners that
-// delete the GDI objects and memory DCs the programs make.
+// The screen's density and size, and owners of GDI objects and memory DCs.
 
 #include <windows.h>
 
@@ -22,7 +20,6 @@ inline int ScreenDpi() {
     return dpi;
 }
 
-// Pixels on this screen for design pixels at 96 dpi.
 inline int ScaleToScreen(int designPixels) { return MulDiv(designPixels, ScreenDpi(), 96); }
 
 inline Bounds ScreenBounds() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }

@@ -1,9 +1,6 @@
 #pragma once
-// Components as real windows and controls. All controls of a form are
-// children of the form's window, created in tab order, placed at their
-// design bounds scaled to the screen's density; the message loop gives the
-// forms the keys of a dialog (Tab, Enter to the default button, Esc to the
-// cancel button).
+// Controls are children of their form's window, created in tab order and
+// scaled from 96 dpi; the message loop gives forms dialog keys (Tab, Enter, Esc).
 
 #include <windows.h>
 
@@ -33,7 +30,7 @@ public:
     void Forget(TForm& form);
 
 private:
-    // A control's window at its design place; a width not negative replaces the design width.
+    // A width of 0 or more replaces the design width.
     HWND MakeChild(TControl& control, const char* windowClass, DWORD style, DWORD extendedStyle,
                    const std::string& text, int id, int width = -1);
     FormWindow& WindowOf(TForm& form);
@@ -43,19 +40,14 @@ private:
     std::map<TForm*, FormWindow*> forms_;
 };
 
-// The backend's parts in files of their own.
-
-// ImageWindow.cpp: the window of an image control; paints its bitmap
-// stretched over its whole area (smooth stretch mode) and reports clicks.
+// ImageWindow.cpp: paints the bitmap stretched (HALFTONE) and reports clicks.
 extern const char ImageClassName[];
 void RegisterImageClass(HINSTANCE instance);
 std::unique_ptr<ImagePeer> MakeImagePeer(HWND window, TControl& control);
 
-// FileDialogs.cpp: the system's open dialog with the read-only box hidden
-// and existing files only; the picture dialog previews the selected bitmap.
+// FileDialogs.cpp
 bool RunOpenDialog(HWND owner, TOpenDialog& dialog);
 
-// MessageBoxes.cpp: the system's message box, centred on the screen, with
-// the button texts "OK" and "ｷｬﾝｾﾙ" whatever the system's own language.
+// MessageBoxes.cpp: centred, buttons "OK" and "ｷｬﾝｾﾙ" whatever the system's language.
 ModalResult ShowMessageBox(HWND owner, const std::string& text, DialogKind kind, DialogButtons buttons);
 void ShowExceptionBox(HWND owner, const std::string& title, const std::string& text);
