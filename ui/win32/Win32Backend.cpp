@@ -24,9 +24,7 @@ struct Win32Backend::FormWindow {
 
 namespace {
 
-// InitCommonControlsEx came with a later COMCTL32 than the first Windows 95
-// had: looked up at run time, so the editor still starts there, where
-// InitCommonControls (in every version) does the same for our controls.
+// The first Windows 95's COMCTL32 has no InitCommonControlsEx.
 void InitControls() {
     auto* initEx = system_function::InitCommonControlsEx.Get();
     if (!initEx) {
@@ -41,17 +39,15 @@ void InitControls() {
 const DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 const DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
-// The application's own window: no size, owner of every form, so that the
-// taskbar button carries the application title rather than a form's.
+// No size, owner of every form: the taskbar button shows the application title.
 LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
-        // Clicked on the taskbar: the form that was last active takes the focus.
         HWND last = GetLastActivePopup(window);
         if (last && last != window) SetActiveWindow(last);
         return 0;
     }
     if (message == WM_CLOSE) {
-        // Closing from the taskbar closes the main form, as its close button does.
+        // Closed from the taskbar.
         if (auto main = reinterpret_cast<HWND>(GetWindowLongPtrA(window, GWLP_USERDATA)))
             PostMessageA(main, WM_CLOSE, 0, 0);
         return 0;
@@ -59,9 +55,7 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// The program icon (resource 1) in both sizes the system draws: the large
-// one for Alt+Tab, and the small one for the title bar and the taskbar
-// taken from its own image rather than shrunk from the large one.
+// The small icon from its own image, not shrunk from the large one.
 void SetProgramIcon(HINSTANCE instance, HWND window) {
     HANDLE small = LoadImageA(instance, MAKEINTRESOURCEA(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                               GetSystemMetrics(SM_CYSMICON), LR_SHARED);
@@ -69,10 +63,8 @@ void SetProgramIcon(HINSTANCE instance, HWND window) {
     SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
-// The width of a text in the form's font, in screen pixels. Measured in a
-// memory DC of the form's own rather than in each label's window DC: the
-// same extent, without the round trip a window's DC costs (about 1 ms a
-// label under Wine, on the way to the first show).
+// Measured in the form's own memory DC: a label's window DC costs about
+// 1 ms under Wine, on the way to the first show.
 int TextWidth(Win32Backend::FormWindow& form, const std::string& text) {
     if (!form.Measure) {
         form.Measure.reset(CreateCompatibleDC(nullptr));
@@ -83,8 +75,7 @@ int TextWidth(Win32Backend::FormWindow& form, const std::string& text) {
     return size.cx;
 }
 
-// The stock check-mark or cross a glyph button shows left of its caption,
-// drawn at the screen's density.
+// The stock check mark or cross of a glyph button, at the screen's density.
 OwnedBitmap MakeGlyph(bool check) {
     int size = ScaleToScreen(16);
     HDC screen = GetDC(nullptr);
@@ -112,7 +103,6 @@ OwnedBitmap MakeGlyph(bool check) {
     return bitmap;
 }
 
-// A control's place in its form's client area: its design bounds plus its parents' offsets.
 POINT DesignOrigin(const TControl& control) {
     POINT origin = {control.Design.Left, control.Design.Top};
     for (const TControl* parent = control.Parent; parent; parent = parent->Parent) {
@@ -140,7 +130,7 @@ protected:
     HWND window_;
 };
 
-// A label stays as wide as its text: it is made so, and follows a new text.
+// As wide as its text, also after a new one.
 class LabelPeer : public WindowPeer {
 public:
     LabelPeer(HWND window, Win32Backend::FormWindow& form, int height) : WindowPeer(window), form_(form), height_(height) {}
@@ -183,7 +173,6 @@ public:
             SetWindowPos(window, nullptr, placed->Left, placed->Top, placed->Width, placed->Height,
                          SWP_NOZORDER | SWP_NOACTIVATE);
         } else {
-            // Sized by its client area and centred on the screen.
             RECT outer = {0, 0, ScaleToScreen(form_->Form.ClientWidth), ScaleToScreen(form_->Form.ClientHeight)};
             AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
             Bounds centred = CentredIn(ScreenBounds(), outer.right - outer.left, outer.bottom - outer.top);
@@ -243,7 +232,6 @@ HWND TopLevelOf(HWND window) {
     return window;
 }
 
-// The form's first control of that kind, or the end of its controls.
 std::map<int, TControl*>::iterator FindKind(Win32Backend::FormWindow& form, ControlKind kind) {
     for (auto at = form.Controls.begin(); at != form.Controls.end(); ++at)
         if (at->second->Kind == kind) return at;
@@ -267,12 +255,11 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     case WM_CTLCOLORSTATIC:
-        // Labels on the face of the window, as the window itself.
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case DM_GETDEFID: {
-        // Enter goes to the default button, by the id its row gives.
+        // Enter goes to the default button.
         auto found = FindKind(*form, ControlKind::BitBtnOk);
         return found != form->Controls.end() ? MAKELRESULT(found->first, DC_HASDEFID) : 0;
     }
@@ -280,7 +267,6 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         form->Form.Close();
         return 0;
     case WM_SIZE:
-        // Images fill the client area and follow its size.
         for (auto& control : form->Controls)
             if (control.second->Kind == ControlKind::Image)
                 if (HWND image = GetDlgItem(window, control.first))
@@ -313,7 +299,7 @@ Win32Backend::FormWindow& Win32Backend::WindowOf(TForm& form) { return *forms_.a
 void Win32Backend::Forget(TForm& form) { forms_.erase(&form); }
 
 std::unique_ptr<FormPeer> Win32Backend::CreateForm(TForm& form) {
-    // One window class per form, named as the form's class ("TfmMain").
+    // One window class per form, named as its class ("TfmMain").
     std::string className = "T" + form.Name;
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = FormProc;
