@@ -7,10 +7,8 @@
 #include "editor/MainLayout.h"
 #include "editor/StartupLink.h"
 
-FontSpec MainFont() { return {"ＭＳ Ｐゴシック", 15}; }
-
 TfmMain::TfmMain(EditorPlatform& platform)
-    : TForm("fmMain", UserText::MainWindowTitle + std::string(SHUFFLO_VERSION_TEXT), 542, 363, MainFont()),
+    : TForm("fmMain", UserText::MainWindowTitle + std::string(SHUFFLO_VERSION_TEXT), 542, 363, FontSpec{"ＭＳ Ｐゴシック", 15}),
       OpenDlg1(std::make_unique<TOpenDialog>("OpenDlg1", "追加するWAVEﾌｧｲﾙを選択", "WAVEﾌｧｲﾙ(*.wav)", "*.wav", "wav")),
       OpenDlg3(std::make_unique<TOpenDialog>("OpenDlg3", "追加するｽｸﾘｰﾝｾｰﾊﾞｰを選択", "ｽｸﾘｰﾝｾｰﾊﾞｰ(*.scr)", "*.scr", "scr")),
       OpenDlg4(std::make_unique<TOpenDialog>("OpenDlg4", "追加する壁紙を選択", "ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp)", "*.bmp", "bmp", true)),

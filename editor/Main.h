@@ -89,8 +89,6 @@ private:
     std::optional<AnsiName> untrustedProgramPath_;
 };
 
-FontSpec MainFont();
-
 struct EditorWindows {
     std::unique_ptr<TfmMain> Main;  // fmMain
     std::unique_ptr<TfmDisp> Disp;  // fmDisp

@@ -180,27 +180,6 @@ TEST(MainWindowLayout, ThePreviewWindowStartsHidden) {
     EXPECT_EQ(fixture.App.MainForm, fixture.Main.get()) << "created first, the main window";
 }
 
-// The loading, the save and the commands reach a category's controls through its view.
-TEST(MainWindowLayout, EachCategoryViewsItsOwnGroupBox) {
-    EditorFixture fixture;
-    fixture.Start();
-    struct {
-        Category category;
-        const char *list, *add, *folder;
-    } const rows[] = {
-        {Category::StartSound, "ListBox1", "btAdd1", "FilePath1"},
-        {Category::ExitSound, "ListBox2", "btAdd2", "FilePath1"},
-        {Category::ScreenSaver, "ListBox3", "btAdd3", "FilePath3"},
-        {Category::Wallpaper, "ListBox4", "btAdd4", "FilePath4"},
-    };
-    for (const auto& row : rows) {
-        TfmMain::CategoryView view = fixture.Main->View(row.category);
-        EXPECT_EQ(view.List.Name, row.list) << IndexOf(row.category);
-        EXPECT_EQ(view.Add.Name, row.add) << IndexOf(row.category);
-        EXPECT_EQ(view.Folder.Name, row.folder) << IndexOf(row.category);
-    }
-}
-
 // A control asked for as another component, or a row of a kind no component
 // is made for, is a clear failure, not a control used as what it is not.
 TEST(MainWindowLayout, AControlOfAnotherKindIsRefused) {

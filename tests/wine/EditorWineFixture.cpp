@@ -3,6 +3,12 @@
 #include "editor/MainLayout.h"
 #include "support/TempFolder.h"
 
+namespace {
+std::vector<std::string> helperBuilds;
+}  // namespace
+
+std::string HelperBuild(std::size_t index) { return index < helperBuilds.size() ? helperBuilds[index] : ""; }
+
 std::vector<Expected> ExpectedControls() {
     std::vector<Expected> expected;
     for (const ControlLayout& row : MainLayout) {
@@ -65,4 +71,14 @@ Window EditorOnWine::MainWindow(RunningProgram& program) {
     window.Handle = program.WaitForWindow("TfmMain");
     if (window.Handle) window.Children = ChildrenOf(window.Handle);
     return window;
+}
+
+// Every test program that drives the editor is given the editor, the changer
+// and then its helpers, in that order.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) EditorBuild = WindowsPath(argv[1]);
+    if (argc > 2) ChangerBuild = WindowsPath(argv[2]);
+    for (int at = 3; at < argc; ++at) helperBuilds.push_back(WindowsPath(argv[at]));
+    return RUN_ALL_TESTS();
 }

@@ -30,6 +30,10 @@ struct Expected {
 };
 std::vector<Expected> ExpectedControls();
 
+// The programs after the editor and the changer on the test's command line
+// (PROGRAMS of shufflo_add_editor_wine_test), by their place; "" when absent.
+std::string HelperBuild(std::size_t index);
+
 // The window's controls, found by their ids.
 struct Window {
     HWND Handle = nullptr;

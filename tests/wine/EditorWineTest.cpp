@@ -316,10 +316,3 @@ TEST_F(EditorOnWine, TheLayoutScalesWithTheScreensDensity) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) EditorBuild = WindowsPath(argv[1]);
-    if (argc > 2) ChangerBuild = WindowsPath(argv[2]);
-    return RUN_ALL_TESTS();
-}

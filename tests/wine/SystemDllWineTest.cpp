@@ -24,8 +24,8 @@
 
 namespace {
 
-std::string ProbeBuild;    // system_dll_probe.exe
-std::string PlantedBuild;  // planted.dll
+std::string ProbeBuild() { return HelperBuild(0); }    // system_dll_probe.exe
+std::string PlantedBuild() { return HelperBuild(1); }  // planted.dll
 
 
 std::string Lower(std::string text) {
@@ -40,7 +40,7 @@ public:
     PlantedDlls(const std::string& folder, const std::string& program, std::vector<std::string> names)
         : folder_(folder), names_(std::move(names)) {
         for (const std::string& name : names_) {
-            EXPECT_TRUE(CopyFileA(PlantedBuild.c_str(), Dll(name).c_str(), FALSE)) << Dll(name);
+            EXPECT_TRUE(CopyFileA(PlantedBuild().c_str(), Dll(name).c_str(), FALSE)) << Dll(name);
             overrides_.push_back(std::make_unique<DllOverride>(program, name, "native,builtin"));
         }
     }
@@ -70,9 +70,9 @@ class SystemDllsOnWine : public EditorOnWine {};
 // The probe starts as the programs do and looks functions up through their
 // table; what it writes is held to one row each.
 TEST_F(SystemDllsOnWine, TheProbeLoadsEveryDllFromTheSystemFolder) {
-    ASSERT_FALSE(ProbeBuild.empty()) << "usage: system_dll_wine_tests Utility.exe Shufflo.exe system_dll_probe.exe planted.dll";
+    ASSERT_FALSE(ProbeBuild().empty()) << "usage: system_dll_wine_tests Utility.exe Shufflo.exe system_dll_probe.exe planted.dll";
     const std::string probe = folder_ + "\\system_dll_probe.exe";
-    ASSERT_TRUE(CopyFileA(ProbeBuild.c_str(), probe.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(ProbeBuild().c_str(), probe.c_str(), FALSE));
     const std::string report = folder_ + "\\probe.txt";
     {
         // winmm: the look-up of the editor's play; msimg32: a DLL the probe
@@ -133,12 +133,3 @@ TEST_F(SystemDllsOnWine, PlayTakesTheSystemsWinmm) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) EditorBuild = WindowsPath(argv[1]);
-    if (argc > 2) ChangerBuild = WindowsPath(argv[2]);
-    if (argc > 3) ProbeBuild = WindowsPath(argv[3]);
-    if (argc > 4) PlantedBuild = WindowsPath(argv[4]);
-    return RUN_ALL_TESTS();
-}

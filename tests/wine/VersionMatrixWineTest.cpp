@@ -27,7 +27,7 @@
 
 namespace {
 
-std::string ProbeBuild;  // version_probe.exe
+std::string ProbeBuild() { return HelperBuild(0); }  // version_probe.exe
 
 enum class SaverStore {
     SystemIniShortPath,  // [boot] SCRNSAVE.EXE of SYSTEM.INI, as an 8.3 path; the registry value untouched
@@ -94,7 +94,7 @@ void EndProgramShowing(HWND window) {
 class OnEveryVersion : public EditorOnWine, public testing::WithParamInterface<WindowsVersion> {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(ProbeBuild.empty()) << "usage: version_wine_tests Utility.exe Shufflo.exe version_probe.exe";
+        ASSERT_FALSE(ProbeBuild().empty()) << "usage: version_wine_tests Utility.exe Shufflo.exe version_probe.exe";
         EditorOnWine::SetUp();
         windowsDir_ = Directory(GetWindowsDirectoryA);
         systemDir_ = Directory(GetSystemDirectoryA);
@@ -163,7 +163,7 @@ TEST_P(OnEveryVersion, BothProgramsAreToldTheVersion) {
     const char* programs[] = {"Utility.exe", "Shufflo.exe"};
     std::vector<std::unique_ptr<RunningProgram>> runs;
     for (const char* program : programs) {
-        CopyTo(ProbeBuild, probes + L"\\" + WideOf(program));
+        CopyTo(ProbeBuild(), probes + L"\\" + WideOf(program));
         runs.push_back(std::make_unique<RunningProgram>(folder_ + "\\probe\\" + program));
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -296,11 +296,3 @@ INSTANTIATE_TEST_SUITE_P(Versions, OnEveryVersion, testing::ValuesIn(Versions),
                          [](const testing::TestParamInfo<WindowsVersion>& row) { return std::string(row.param.Wine); });
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) EditorBuild = WindowsPath(argv[1]);
-    if (argc > 2) ChangerBuild = WindowsPath(argv[2]);
-    if (argc > 3) ProbeBuild = WindowsPath(argv[3]);
-    return RUN_ALL_TESTS();
-}

@@ -23,13 +23,9 @@ const char ShownBitmap[] = "ShuffloShownBitmap";  // the hook's property: the bi
 
 // Fitted to a size × size square; null when unreadable (held elsewhere, say): an empty pane.
 HBITMAP PreviewOf(const char* path, int size) {
-    HBITMAP picture = ReadBitmapFile(path).Bitmap;
-    if (!picture) return nullptr;
+    OwnedBitmap picture(ReadBitmapFile(path).Bitmap);
     BITMAP info;
-    if (!GetObjectA(picture, sizeof info, &info)) {
-        DeleteObject(picture);
-        return nullptr;
-    }
+    if (!picture || !GetObjectA(picture.get(), sizeof info, &info)) return nullptr;
     int width = info.bmWidth, height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
     int shownWidth = size, shownHeight = size;
     if (width > 0 && height > 0) {
@@ -37,19 +33,16 @@ HBITMAP PreviewOf(const char* path, int size) {
         else shownWidth = MulDiv(size, width, height);
     }
     HDC screen = GetDC(nullptr);
-    HDC from = CreateCompatibleDC(screen), to = CreateCompatibleDC(screen);
+    MemoryDc from(CreateCompatibleDC(screen)), to(CreateCompatibleDC(screen));
     HBITMAP preview = CreateCompatibleBitmap(screen, shownWidth > 0 ? shownWidth : 1, shownHeight > 0 ? shownHeight : 1);
     ReleaseDC(nullptr, screen);
-    HGDIOBJ oldFrom = SelectObject(from, picture), oldTo = SelectObject(to, preview);
-    SetStretchBltMode(to, HALFTONE);
-    SetBrushOrgEx(to, 0, 0, nullptr);
-    StretchBlt(to, 0, 0, shownWidth, shownHeight, from, 0, 0, width, height, SRCCOPY);
-    SelectObject(from, oldFrom);
-    SelectObject(to, oldTo);
-    DeleteDC(from);
-    DeleteDC(to);
-    DeleteObject(picture);
-    return preview;
+    HGDIOBJ oldFrom = SelectObject(from.get(), picture.get()), oldTo = SelectObject(to.get(), preview);
+    SetStretchBltMode(to.get(), HALFTONE);
+    SetBrushOrgEx(to.get(), 0, 0, nullptr);
+    StretchBlt(to.get(), 0, 0, shownWidth, shownHeight, from.get(), 0, 0, width, height, SRCCOPY);
+    SelectObject(from.get(), oldFrom);
+    SelectObject(to.get(), oldTo);
+    return preview;  // the pane's, deleted when it is replaced or the dialog closes
 }
 
 // The W dialog where names are UTF-16 and it exists; else null, for the A one.
