@@ -16,3 +16,11 @@ public:
     std::string Message;
     const void* Address;
 };
+
+// A failed allocation, said as the platform says it ("ﾒﾓﾘが足りません"); the
+// two catch sites report a std::bad_alloc as this class too.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory();
+    const char* ClassName() const override { return "EOutOfMemory"; }
+};
