@@ -85,7 +85,13 @@
     TEXT(ResaveOrDeleteSettings, "メモ帳などで開いて上書き保存するか、削除してから、起動し直して下さい。") \
     TEXT(SettingsChangedSinceLoad, "設定ファイルが、読み込んだ後に、ほかのプログラムで変更されました。") \
     TEXT(SaveOverChange, "保存すると、その変更は失われます。保存しても良いですか？") \
+    TEXT(SettingsMadeSinceStart, "設定ファイルが、起動した後に、ほかのプログラムで作られました。") \
+    TEXT(SaveOverMadeFile, "保存すると、そのファイルの内容は失われます。保存しても良いですか？") \
+    TEXT(SettingsDeletedSinceLoad, "設定ファイルが、読み込んだ後に、ほかのプログラムで削除されました。") \
+    TEXT(SaveMakesItAgain, "保存すると、設定ファイルが作り直されます。保存しても良いですか？") \
     TEXT(RemoveCauseAndRestart, "原因を取り除いてから、起動し直して下さい。") \
+    TEXT(WorkingNameTaken, "保存の途中で使う名前のファイル（またはフォルダ）が、すでにあるため、保存できません。") \
+    TEXT(MoveItAndSaveAgain, "それを別のフォルダに移すか、名前を変えてから、保存し直して下さい。") \
     \
     /* Utility: the start-up shortcut (editor/Main.cpp, editor/StartupLink.cpp) */ \
     TEXT(StartupRegistered, "自動起動の登録完了") \

@@ -25,7 +25,7 @@ std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& ca
 SettingsFileStamp StampOf(FileSystem& files, const std::string& path) {
     std::optional<FindData> found = FileEntryAt(files, path);
     if (!found) return {};
-    SettingsFileStamp stamp{true, found->Size, found->LastWrite, 0xCBF29CE484222325};  // FNV-1a, 64 bits
+    SettingsFileStamp stamp{true, found->Size, 0xCBF29CE484222325};  // FNV-1a, 64 bits
     OpenedSource opened = files.OpenForReading(path);
     CheckIo(opened.Error);
     char block[4096];
@@ -35,6 +35,24 @@ SettingsFileStamp StampOf(FileSystem& files, const std::string& path) {
         if (read.Count == 0) return stamp;
         for (std::size_t i = 0; i < read.Count; ++i) stamp.Hash = (stamp.Hash ^ static_cast<unsigned char>(block[i])) * 0x100000001B3;
     }
+}
+
+FileChange ChangeSince(const SettingsFileStamp& loaded, const SettingsFileStamp& now) {
+    if (loaded.Exists != now.Exists) return now.Exists ? FileChange::Appeared : FileChange::Gone;
+    if (loaded.Exists && (loaded.Size != now.Size || loaded.Hash != now.Hash)) return FileChange::Changed;
+    return FileChange::None;
+}
+
+std::string ReplaceQuestion(FileChange change, const std::string& path) {
+    const char* what = "";
+    const char* loss = "";
+    switch (change) {
+    case FileChange::None: return "";
+    case FileChange::Changed: what = UserText::SettingsChangedSinceLoad, loss = UserText::SaveOverChange; break;
+    case FileChange::Appeared: what = UserText::SettingsMadeSinceStart, loss = UserText::SaveOverMadeFile; break;
+    case FileChange::Gone: what = UserText::SettingsDeletedSinceLoad, loss = UserText::SaveMakesItAgain; break;
+    }
+    return std::string(what) + "\r【" + path + "】\r" + loss;
 }
 
 std::string SaveRefusal(const LoadedSettings& loaded, const std::string& path) {

@@ -7,17 +7,17 @@
 #include "common/UnreadCandidates.h"
 #include "platform/FileSystem.h"
 
-// Tells whether another program changed the file since the load; the hash
-// catches a write within the FAT clock's two-second step.
+// What the load found, to tell at the save whether another program changed
+// the file since: its bytes, not its date (a text editor saving it unchanged,
+// or a sync tool rewriting it, moves the date and loses nothing).
 struct SettingsFileStamp {
     bool Exists = false;
     std::uint64_t Size = 0;
-    std::uint64_t LastWrite = 0;
     std::uint64_t Hash = 0;
 };
-inline bool operator!=(const SettingsFileStamp& a, const SettingsFileStamp& b) {
-    return a.Exists != b.Exists || a.Size != b.Size || a.LastWrite != b.LastWrite || a.Hash != b.Hash;
-}
+
+enum class FileChange { None, Changed, Appeared, Gone };
+FileChange ChangeSince(const SettingsFileStamp& loaded, const SettingsFileStamp& now);
 
 // A folder counts as no file. Throws EInOutError when the file cannot be read.
 SettingsFileStamp StampOf(FileSystem& files, const std::string& path);
@@ -36,3 +36,6 @@ struct LoadedSettings {
 
 // The message for the user; empty when the save may go ahead.
 std::string SaveRefusal(const LoadedSettings& loaded, const std::string& path);
+
+// The question before a save replaces what another program did; empty for FileChange::None.
+std::string ReplaceQuestion(FileChange change, const std::string& path);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/FileNames.h"
+#include "base/UserTexts.h"
 #include "editor/LoadedSettings.h"
 #include "editor/Main.h"
 #include "editor/SettingsSave.h"
@@ -26,12 +27,17 @@ void TfmMain::btSaveClick(TControl&) {
             names[IndexOf(category)].push_back(name);
         }
     }
-    // Another program changed the file since the load: ask before overwriting it.
-    if (StampOf(platform_.Files, path) != loaded_.Stamp &&
-        Application().Backend.MessageDlg(std::string(UserText::SettingsChangedSinceLoad) + "\r【" + path + "】\r" +
-                                             UserText::SaveOverChange,
-                                         DialogKind::Warning, DialogButtons::OkCancel) != ModalResult::Ok)
+    // Another program wrote, made or deleted the file since the load: ask before replacing what it did.
+    const std::string question = ReplaceQuestion(ChangeSince(loaded_.Stamp, StampOf(platform_.Files, path)), path);
+    if (!question.empty() &&
+        Application().Backend.MessageDlg(question, DialogKind::Warning, DialogButtons::OkCancel) != ModalResult::Ok)
         return;
-    SaveSettingsFile(platform_.Files, path, FilePath1->Caption(), names);
+    const std::string inTheWay = SaveSettingsFile(platform_.Files, path, FilePath1->Caption(), names);
+    if (!inTheWay.empty()) {
+        Application().Backend.MessageDlg(std::string(UserText::WorkingNameTaken) + "\r【" + inTheWay + "】\r" +
+                                             UserText::MoveItAndSaveAgain,
+                                         DialogKind::Error, DialogButtons::Ok);
+        return;
+    }
     Close();
 }

@@ -6,56 +6,62 @@
 
 namespace {
 
+struct Replaced {
+    int Error = 0;
+    std::string InTheWay;  // a file of a working name, there before the save
+};
+
 // For the 95 family, which cannot replace a file in one step: the old file
 // moves to Shufflo.bak so a whole copy is on the disk at every moment.
-int ReplaceInSteps(FileSystem& files, const std::string& temporary, const std::string& path) {
+Replaced ReplaceInSteps(FileSystem& files, const std::string& temporary, const std::string& path) {
     const std::string backup = ExtractFilePath(path) + SettingsBackupName;
-    int aside = files.MoveFileA(path, backup);
-    if (aside == ErrorAlreadyExists) {
-        // Left by a save a power cut interrupted; the settings file is still there.
-        files.DeleteFileA(backup);
-        aside = files.MoveFileA(path, backup);
-    }
-    if (aside != 0 && aside != ErrorFileNotFound) return aside;
+    const int aside = files.MoveFileA(path, backup);
+    // Left by a save a power cut interrupted, or the user's own: either way not ours to delete.
+    if (aside == ErrorAlreadyExists) return {0, backup};
+    if (aside != 0 && aside != ErrorFileNotFound) return {aside, ""};
     const bool hadOld = aside == 0;
     if (int error = files.MoveFileA(temporary, path)) {
         // If this fails too, the old file stays whole in Shufflo.bak; report the first failure.
         if (hadOld) files.MoveFileA(backup, path);
-        return error;
+        return {error, ""};
     }
     if (hadOld) files.DeleteFileA(backup);
-    return 0;
+    return {};
 }
 
-int WriteAndReplace(FileSystem& files, const std::string& temporary, const std::string& path,
-                    std::string_view soundFolder, const CandidateLists& lists) {
-    OpenedSink created = files.CreateForWriting(temporary);
-    if (created.Error) return created.Error;
-    if (int error = created.File->Write(FormatSettings(soundFolder, lists))) return error;
-    if (int error = created.File->Flush()) return error;  // on the disk before it takes the old file's place
-    if (int error = created.File->Close()) return error;
-    created.File.reset();
+int WriteWhole(ByteSink& file, std::string_view text) {
+    if (int error = file.Write(text)) return error;
+    if (int error = file.Flush()) return error;  // on the disk before it takes the old file's place
+    return file.Close();
+}
+
+Replaced PutInPlace(FileSystem& files, const std::string& temporary, const std::string& path) {
+    const int error = files.MoveReplacing(temporary, path);
     // MoveFileExA is a stub on the 95 family (README, "Windows families and WOW64").
-    int error = files.MoveReplacing(temporary, path);
-    return error == ErrorCallNotImplemented ? ReplaceInSteps(files, temporary, path) : error;
+    return error == ErrorCallNotImplemented ? ReplaceInSteps(files, temporary, path) : Replaced{error, ""};
 }
 
 }  // namespace
 
-void SaveSettingsFile(FileSystem& files, const std::string& path, std::string_view soundFolder,
-                      const CandidateLists& lists) {
+std::string SaveSettingsFile(FileSystem& files, const std::string& path, std::string_view soundFolder,
+                             const CandidateLists& lists) {
     // Fail early, with a writer's code, on a read-only or open file.
     CheckIo(files.TestWritable(path));
     const std::string temporary = ExtractFilePath(path) + SettingsTemporaryName;
-    int error;
+    OpenedSink created = files.CreateNew(temporary);
+    if (created.Error == ErrorFileExists) return temporary;  // not this save's to replace
+    CheckIo(created.Error);
+    Replaced done;
     try {
-        error = WriteAndReplace(files, temporary, path, soundFolder, lists);
+        done.Error = WriteWhole(*created.File, FormatSettings(soundFolder, lists));
+        created.File.reset();
+        if (!done.Error) done = PutInPlace(files, temporary, path);
     } catch (...) {
+        created.File.reset();
         files.DeleteFileA(temporary);  // no memory for the text, say: no file stays behind either
         throw;
     }
-    if (error) {
-        files.DeleteFileA(temporary);
-        throw EInOutError(error);
-    }
+    if (done.Error || !done.InTheWay.empty()) files.DeleteFileA(temporary);
+    CheckIo(done.Error);
+    return done.InTheWay;
 }

@@ -7,6 +7,10 @@
 #include "common/SettingsWriter.h"
 #include "platform/FileSystem.h"
 
-// Throws EInOutError; the old file is then untouched and no temporary file remains.
-void SaveSettingsFile(FileSystem& files, const std::string& path, std::string_view soundFolder,
-                      const CandidateLists& lists);
+// Writes Shufflo.tmp beside path and puts it in place (on the 95 family the
+// old file waits as Shufflo.bak meanwhile). A file or folder of either name
+// that this save did not make is never replaced or deleted: the save then
+// changes nothing and gives back its path. Empty when saved. Throws
+// EInOutError; the old file is then untouched and no file of the save's own remains.
+[[nodiscard]] std::string SaveSettingsFile(FileSystem& files, const std::string& path, std::string_view soundFolder,
+                                           const CandidateLists& lists);

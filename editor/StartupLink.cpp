@@ -67,7 +67,7 @@ void DeleteStartupLink(ShellLinks& links, FileSystem& files) {
     std::string linkPath = LinkPath(links, LinkAction::Remove);
     int error = files.DeleteFileA(linkPath);
     // A failed delete of nothing still leaves what was asked for.
-    if (!files.FindFirstFileA(linkPath).has_value()) return;
+    if (!files.FindFirstFileA(linkPath).Entry) return;
     if (error != 0) throw EInOutError(error);
     throw Exception(UserText::ShortcutNotDeleted);
 }

@@ -20,8 +20,18 @@ struct FindData {
 inline constexpr std::uint32_t FileAttributeDirectory = 0x10;
 
 inline constexpr int ErrorFileNotFound = 2;
+inline constexpr int ErrorFileExists = 80;
 inline constexpr int ErrorAlreadyExists = 183;
+// ERROR_FILENAME_EXCED_RANGE: the "A" calls take paths of at most MAX_PATH characters.
+inline constexpr int ErrorPathTooLong = 206;
 inline constexpr int ErrorCallNotImplemented = 120;  // a call the Windows 95 family has only as a stub
+
+// FindFirstFileA's answer: the entry, or the code of the lookup that found
+// none (2 or 3 when nothing is there, ErrorPathTooLong, ...).
+struct FoundEntry {
+    std::optional<FindData> Entry;
+    int Error = 0;
+};
 
 struct OpenedSource {
     std::unique_ptr<ByteSource> File;
@@ -44,9 +54,11 @@ public:
 
     // Replaces a file of that name; others may only read it meanwhile.
     virtual OpenedSink CreateForWriting(const std::string& path) = 0;
+    // The same, but ErrorFileExists when a file or folder of that name is there.
+    virtual OpenedSink CreateNew(const std::string& path) = 0;
 
     // Unlike FileExists, a folder or a file of any date counts.
-    virtual std::optional<FindData> FindFirstFileA(const std::string& path) = 0;
+    virtual FoundEntry FindFirstFileA(const std::string& path) = 0;
 
     // Opens for writing and closes at once, changing nothing: the code a writer
     // would meet (file open elsewhere, read-only); no file is no error.
@@ -63,9 +75,14 @@ public:
 
 // A file of any date (unlike FileExists); nullopt for nothing or a folder.
 inline std::optional<FindData> FileEntryAt(FileSystem& files, const std::string& path) {
-    std::optional<FindData> found = files.FindFirstFileA(path);
+    std::optional<FindData> found = files.FindFirstFileA(path).Entry;
     if (found && (found->Attributes & FileAttributeDirectory)) return std::nullopt;
     return found;
+}
+
+// Asked after a lookup found nothing: the system refused the path for its length.
+inline bool IsPathTooLong(FileSystem& files, const std::string& path) {
+    return files.FindFirstFileA(path).Error == ErrorPathTooLong;
 }
 
 // MS-DOS dates count years from 1980 in seven bits.

@@ -16,6 +16,17 @@ constexpr std::uint32_t FileAttributeArchive = 0x20;
 
 using Entry = FakeFileSystem::Entry;
 
+// The "A" calls turn a path into at most MAX_PATH UTF-16 characters (a
+// double-byte character is one), and fail with ErrorPathTooLong beyond.
+constexpr std::size_t MaxPathCharacters = 260;
+
+bool IsTooLong(const std::string& path) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < path.size(); ++i, ++characters)
+        if (IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) ++i;
+    return characters > MaxPathCharacters;
+}
+
 // Splits at the backslashes that are not trail bytes; empty parts vanish.
 std::vector<std::string> SplitComponents(const std::string& path) {
     std::vector<std::string> parts;
@@ -239,6 +250,26 @@ std::vector<std::string> FakeFileSystem::FilesIn(const std::string& folder) cons
     return files;
 }
 
+std::map<std::string, std::string> FakeFileSystem::Snapshot() const {
+    std::map<std::string, std::string> entries;
+    std::vector<std::pair<std::string, const Entry*>> folders;
+    for (const auto& drive : drives_) folders.push_back({drive.first, drive.second.get()});
+    while (!folders.empty()) {
+        auto [path, folder] = folders.back();
+        folders.pop_back();
+        for (const auto& child : folder->Children) {
+            const std::string childPath = path + "\\" + child.second->Name;
+            if (child.second->Folder) {
+                entries[childPath + "\\"];
+                folders.push_back({childPath, child.second.get()});
+            } else {
+                entries[childPath] = child.second->Content;
+            }
+        }
+    }
+    return entries;
+}
+
 int FakeFileSystem::EnterStep(Step step, const std::string& path) {
     if (stepsToCut_ > 0 && --stepsToCut_ == 0) LosePower();
     if (powerLost_) throw PowerCut();
@@ -266,7 +297,7 @@ void FakeFileSystem::LosePower() {
 }
 
 bool FakeFileSystem::FileExists(const std::string& path) {
-    if (EndsWithSeparator(path) || HasWildcard(path)) return false;
+    if (EndsWithSeparator(path) || HasWildcard(path) || IsTooLong(path)) return false;
     const Entry* entry = Resolve(path);
     return entry && !entry->Folder && IsDosDateTimeYear(entry->Stamp.Year);
 }
@@ -278,6 +309,7 @@ FakeFileSystem::Entry* FakeFileSystem::ParentFolder(const Path& split) const {
 
 OpenedSource FakeFileSystem::OpenForReading(const std::string& path) {
     if (int error = EnterStep(Step::Open, path)) return {nullptr, error};
+    if (IsTooLong(path)) return {nullptr, ErrorPathTooLong};
     Path split = Split(path);
     Entry* parent = ParentFolder(split);
     if (!parent) return {nullptr, ErrorPathNotFound};
@@ -288,12 +320,18 @@ OpenedSource FakeFileSystem::OpenForReading(const std::string& path) {
     return {std::make_unique<FakeSource>(parent->Children[UpperAscii(entry->Name)], readChunk_), 0};
 }
 
-OpenedSink FakeFileSystem::CreateForWriting(const std::string& path) {
+OpenedSink FakeFileSystem::CreateForWriting(const std::string& path) { return Create(path, true); }
+
+OpenedSink FakeFileSystem::CreateNew(const std::string& path) { return Create(path, false); }
+
+OpenedSink FakeFileSystem::Create(const std::string& path, bool replace) {
     if (int error = EnterStep(Step::Open, path)) return {nullptr, error};
+    if (IsTooLong(path)) return {nullptr, ErrorPathTooLong};
     Path split = Split(path);
     Entry* parent = ParentFolder(split);
     if (!parent) return {nullptr, ErrorPathNotFound};
     Entry* entry = Child(*parent, split.Components.back());
+    if (entry && !replace) return {nullptr, ErrorFileExists};
     if (entry && (entry->Folder || entry->ReadOnly)) return {nullptr, ErrorAccessDenied};
     if (entry && (entry->Writing || entry->Readers > 0)) return {nullptr, ErrorSharingViolation};
     if (!entry) entry = AddEntry(path, false);
@@ -303,6 +341,7 @@ OpenedSink FakeFileSystem::CreateForWriting(const std::string& path) {
 
 int FakeFileSystem::TestWritable(const std::string& path) {
     if (int error = EnterStep(Step::Open, path)) return error;
+    if (IsTooLong(path)) return ErrorPathTooLong;
     Path split = Split(path);
     Entry* parent = ParentFolder(split);
     if (!parent) return ErrorPathNotFound;
@@ -350,6 +389,7 @@ int FakeFileSystem::Move(const std::string& from, const std::string& to, bool re
 // 2: no such entry; 3: no folder; 5: a folder or read-only file; 32: open elsewhere.
 int FakeFileSystem::DeleteFileA(const std::string& path) {
     if (int error = EnterStep(Step::Delete, path)) return error;
+    if (IsTooLong(path)) return ErrorPathTooLong;
     Path split = Split(path);
     Entry* parent = ParentFolder(split);
     if (!parent) return ErrorPathNotFound;
@@ -362,12 +402,13 @@ int FakeFileSystem::DeleteFileA(const std::string& path) {
     return 0;
 }
 
-std::optional<FindData> FakeFileSystem::FindFirstFileA(const std::string& path) {
-    if (EndsWithSeparator(path)) return std::nullopt;
+FoundEntry FakeFileSystem::FindFirstFileA(const std::string& path) {
+    if (IsTooLong(path)) return {std::nullopt, ErrorPathTooLong};
+    if (EndsWithSeparator(path)) return {std::nullopt, ErrorFileNotFound};
     Path split = Split(path);
-    if (!split.Valid || split.Components.empty()) return std::nullopt;
+    if (!split.Valid || split.Components.empty()) return {std::nullopt, ErrorFileNotFound};
     Entry* parent = Resolve(split, split.Components.size() - 1);
-    if (!parent || !parent->Folder) return std::nullopt;
+    if (!parent || !parent->Folder) return {std::nullopt, ErrorPathNotFound};
 
     const std::string& pattern = split.Components.back();
     std::shared_ptr<Entry> match;
@@ -381,16 +422,18 @@ std::optional<FindData> FakeFileSystem::FindFirstFileA(const std::string& path) 
     } else if (Entry* entry = Child(*parent, pattern)) {
         match = parent->Children[UpperAscii(entry->Name)];
     }
-    if (!match) return std::nullopt;
+    if (!match) return {std::nullopt, ErrorFileNotFound};
 
     const LocalStamp& s = match->Stamp;
     const std::uint64_t seconds = ((((s.Year * 13ull + s.Month) * 32 + s.Day) * 24 + s.Hour) * 60 + s.Minute) * 60 + s.Second;
-    return FindData{match->Folder ? FileAttributeDirectory : FileAttributeArchive, match->Name, match->Content.size(),
-                    seconds * 10'000'000};
+    return {FindData{match->Folder ? FileAttributeDirectory : FileAttributeArchive, match->Name, match->Content.size(),
+                     seconds * 10'000'000},
+            0};
 }
 
 
 std::uint32_t FakeFileSystem::GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) {
+    if (IsTooLong(path)) return 0;
     Path split = Split(path);
     if (!split.Valid || !Root(split.Drive)) return 0;
     std::string shortPath = split.Drive + "\\";

@@ -43,16 +43,19 @@ public:
     void LosePower();
     void SetReadOnly(const std::string& path, bool readOnly = true);
     std::vector<std::string> FilesIn(const std::string& folder) const;
+    // Every file by its path, and every folder by its path and a final "\\", with the contents.
+    std::map<std::string, std::string> Snapshot() const;
     void SetReadChunk(std::size_t bytes) { readChunk_ = bytes; }
 
     bool FileExists(const std::string& path) override;
     OpenedSource OpenForReading(const std::string& path) override;
     OpenedSink CreateForWriting(const std::string& path) override;
+    OpenedSink CreateNew(const std::string& path) override;
     int TestWritable(const std::string& path) override;
     int MoveReplacing(const std::string& from, const std::string& to) override;
     int MoveFileA(const std::string& from, const std::string& to) override;
     int DeleteFileA(const std::string& path) override;
-    std::optional<FindData> FindFirstFileA(const std::string& path) override;
+    FoundEntry FindFirstFileA(const std::string& path) override;
     std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
 
     struct Entry {
@@ -83,6 +86,7 @@ private:
     Entry* ParentFolder(const Path& split) const;
     Entry* AddEntry(const std::string& path, bool folder);
     int Move(const std::string& from, const std::string& to, bool replace);
+    OpenedSink Create(const std::string& path, bool replace);
 
 
     std::map<std::string, std::shared_ptr<Entry>> drives_;  // by upper-cased "X:"

@@ -86,14 +86,19 @@ OpenedSink Win32FileSystem::CreateForWriting(const std::string& path) {
     return OpenFile<Win32Sink, OpenedSink>(path, GENERIC_WRITE, CREATE_ALWAYS);
 }
 
-std::optional<FindData> Win32FileSystem::FindFirstFileA(const std::string& path) {
+OpenedSink Win32FileSystem::CreateNew(const std::string& path) {
+    return OpenFile<Win32Sink, OpenedSink>(path, GENERIC_WRITE, CREATE_NEW);
+}
+
+FoundEntry Win32FileSystem::FindFirstFileA(const std::string& path) {
     WIN32_FIND_DATAA entry;
     HANDLE search = ::FindFirstFileA(path.c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+    if (search == INVALID_HANDLE_VALUE) return {std::nullopt, LastErrorCode()};
     ::FindClose(search);
-    return FindData{entry.dwFileAttributes, entry.cFileName,
-                    std::uint64_t(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow,
-                    std::uint64_t(entry.ftLastWriteTime.dwHighDateTime) << 32 | entry.ftLastWriteTime.dwLowDateTime};
+    return {FindData{entry.dwFileAttributes, entry.cFileName,
+                     std::uint64_t(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow,
+                     std::uint64_t(entry.ftLastWriteTime.dwHighDateTime) << 32 | entry.ftLastWriteTime.dwLowDateTime},
+            0};
 }
 
 std::uint32_t Win32FileSystem::GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) {

@@ -139,6 +139,42 @@ TEST_P(FileSystemContract, CreatingFailsWithTheSystemsCode) {
     EXPECT_FALSE(files.CreateForWriting(At("folder")).File) << "no file object with a failure";
 }
 
+// The save's own working file: never made over anything already there.
+TEST_P(FileSystemContract, CreateNewNeverReplaces) {
+    fixture->MakeFile(At("theirs.tmp"), "theirs");
+    fixture->MakeFolder(At("folder"));
+    FileSystem& files = fixture->Files();
+    EXPECT_EQ(files.CreateNew(At("theirs.tmp")).Error, ErrorFileExists) << "a file";
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("theirs.tmp"))), "theirs") << "left as it was";
+    EXPECT_EQ(files.CreateNew(At("FOLDER")).Error, ErrorFileExists) << "a folder, in another case";
+    EXPECT_EQ(files.CreateNew(At("nowhere\\a.tmp")).Error, 3) << "no such folder";
+    OpenedSink created = files.CreateNew(At("ours.tmp"));
+    ASSERT_EQ(created.Error, 0);
+    EXPECT_EQ(created.File->Write("ours"), 0);
+    EXPECT_EQ(created.File->Close(), 0);
+    EXPECT_EQ(ReadAll(files.OpenForReading(At("ours.tmp"))), "ours");
+}
+
+// Past MAX_PATH characters the "A" calls refuse a path for its length,
+// whether or not anything is there: a lookup then knows why it found nothing.
+TEST_P(FileSystemContract, APathTooLongForTheSystemIsRefusedAsSuch) {
+    fixture->MakeFile(At("present.dat"), "x");
+    FileSystem& files = fixture->Files();
+    const std::string tooLong = At(std::string(300, 'a') + ".dat");
+    EXPECT_EQ(files.FindFirstFileA(tooLong).Error, ErrorPathTooLong);
+    EXPECT_FALSE(files.FindFirstFileA(tooLong).Entry);
+    EXPECT_FALSE(files.FileExists(tooLong));
+    EXPECT_EQ(files.OpenForReading(tooLong).Error, ErrorPathTooLong);
+    EXPECT_EQ(files.CreateForWriting(tooLong).Error, ErrorPathTooLong);
+    EXPECT_EQ(files.CreateNew(tooLong).Error, ErrorPathTooLong);
+    EXPECT_EQ(files.TestWritable(tooLong), ErrorPathTooLong);
+    EXPECT_EQ(files.DeleteFileA(tooLong), ErrorPathTooLong);
+    // Nothing there is no such refusal.
+    EXPECT_EQ(files.FindFirstFileA(At("missing.dat")).Error, ErrorFileNotFound);
+    EXPECT_EQ(files.FindFirstFileA(At("nowhere\\missing.dat")).Error, 3);
+    EXPECT_EQ(files.FindFirstFileA(At("present.dat")).Error, 0);
+}
+
 TEST_P(FileSystemContract, TestWritableChangesNothing) {
     fixture->MakeFile(At("settings.dat"), "old");
     fixture->MakeFolder(At("folder"));
@@ -226,7 +262,7 @@ TEST_P(FileSystemContract, DeleteReportsTheSystemsCode) {
         int code = disk->Files().DeleteFileA(path);
         reader.File.reset();
         EXPECT_EQ(code, c.code) << "row " << row << ": " << c.why;
-        EXPECT_EQ(disk->Files().FindFirstFileA(path).has_value(), c.entryAfter) << "row " << row << ": " << c.why;
+        EXPECT_EQ(disk->Files().FindFirstFileA(path).Entry.has_value(), c.entryAfter) << "row " << row << ": " << c.why;
     }
 }
 
@@ -278,7 +314,7 @@ const FindCase findCases[] = {
 };
 
 std::string Found(FileSystem& files, const std::string& path, bool* folder) {
-    std::optional<FindData> data = files.FindFirstFileA(path);
+    std::optional<FindData> data = files.FindFirstFileA(path).Entry;
     if (!data) return "<none>";
     *folder = (data->Attributes & FileAttributeDirectory) != 0;
     return data->FileName;
@@ -306,12 +342,12 @@ TEST_P(FileSystemContract, FindFirstFileTellsSizeAndLastWrite) {
     fixture->MakeFile(At("earlier.dat"), "three", {2010, 5, 6, 7, 8, 10});
     fixture->MakeFile(At("later.dat"), "", {2010, 5, 6, 7, 8, 12});
     FileSystem& files = fixture->Files();
-    std::optional<FindData> earlier = files.FindFirstFileA(At("earlier.dat")), later = files.FindFirstFileA(At("later.dat"));
+    std::optional<FindData> earlier = files.FindFirstFileA(At("earlier.dat")).Entry, later = files.FindFirstFileA(At("later.dat")).Entry;
     ASSERT_TRUE(earlier && later);
     EXPECT_EQ(earlier->Size, 5u);
     EXPECT_EQ(later->Size, 0u);
     EXPECT_LT(earlier->LastWrite, later->LastWrite);
-    EXPECT_EQ(files.FindFirstFileA(At("earlier.dat"))->LastWrite, earlier->LastWrite) << "the same time when asked again";
+    EXPECT_EQ(files.FindFirstFileA(At("earlier.dat")).Entry->LastWrite, earlier->LastWrite) << "the same time when asked again";
 }
 
 std::string ShortPathOf(FileSystem& files, const std::string& path) {

@@ -193,10 +193,17 @@ TEST(SavingAnEditedFile, NeverRemovesCandidatesTheReadingLeftOut) {
 }
 
 // Another program's file, written, made or deleted after the load, is not
-// replaced without a word: the user is asked, and Cancel keeps it as it is.
-TEST(SavingAfterAnotherProgram, AsksBeforeReplacingItsChange) {
-    const std::string ask = "設定ファイルが、読み込んだ後に、ほかのプログラムで変更されました。\r"
-                            "【C:\\Shufflo\\Shufflo.dat】\r保存すると、その変更は失われます。保存しても良いですか？";
+// replaced without a word: the user is asked in words true for what it did,
+// and Cancel keeps it as it is. A file written again with the same bytes
+// (a text editor saving it unchanged, a sync tool) loses nothing: no question.
+TEST(SavingAfterAnotherProgram, AsksOnlyWhenSomethingWouldBeLost) {
+    const std::string at = "\r【C:\\Shufflo\\Shufflo.dat】\r";
+    const std::string changed = "設定ファイルが、読み込んだ後に、ほかのプログラムで変更されました。" + at +
+                                "保存すると、その変更は失われます。保存しても良いですか？";
+    const std::string made = "設定ファイルが、起動した後に、ほかのプログラムで作られました。" + at +
+                             "保存すると、そのファイルの内容は失われます。保存しても良いですか？";
+    const std::string deleted = "設定ファイルが、読み込んだ後に、ほかのプログラムで削除されました。" + at +
+                                "保存すると、設定ファイルが作り直されます。保存しても良いですか？";
     const std::string theirs = FormatSettings("E:\\THEIRS", {{{"theirs.wav"}, {}, {}, {}}});
     const std::string ours = FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}});
     // The same size as ours, written within the clock's step: only the bytes tell.
@@ -206,14 +213,19 @@ TEST(SavingAfterAnotherProgram, AsksBeforeReplacingItsChange) {
         const char* why;
         std::optional<std::string> atLoad;                // the file at the start; nullopt: none
         std::function<void(FakeFileSystem&)> otherProgram;  // what another program does after the load
+        std::string question;                             // empty: none, the save goes ahead
         std::optional<std::string> left;                  // what Cancel leaves
     } cases[] = {
         {"a file made where there was none", std::nullopt,
-         [&](FakeFileSystem& files) { WriteWhole(files, theirs); }, theirs},
-        {"a file rewritten", ours, [&](FakeFileSystem& files) { WriteWhole(files, theirs); }, theirs},
+         [&](FakeFileSystem& files) { WriteWhole(files, theirs); }, made, theirs},
+        {"a file rewritten", ours, [&](FakeFileSystem& files) { WriteWhole(files, theirs); }, changed, theirs},
         {"a file rewritten with as many bytes and the same time", ours,
-         [&](FakeFileSystem& files) { files.AddFile(SettingsPath, sameSizeAndTime); }, sameSizeAndTime},
-        {"a file deleted", ours, [](FakeFileSystem& files) { files.DeleteFileA(SettingsPath); }, std::nullopt},
+         [&](FakeFileSystem& files) { files.AddFile(SettingsPath, sameSizeAndTime); }, changed, sameSizeAndTime},
+        {"a file deleted", ours, [](FakeFileSystem& files) { files.DeleteFileA(SettingsPath); }, deleted, std::nullopt},
+        {"a file written again with its own bytes, a second later", ours,
+         [&](FakeFileSystem& files) { WriteWhole(files, ours); }, "", ours},
+        {"a file dated anew without a write", ours,
+         [&](FakeFileSystem& files) { files.AddFile(SettingsPath, ours, {2020, 6, 1, 12, 0, 0}); }, "", ours},
     };
     for (const auto& row : cases) {
         for (ModalResult answer : {ModalResult::Cancel, ModalResult::Ok}) {
@@ -224,10 +236,16 @@ TEST(SavingAfterAnotherProgram, AsksBeforeReplacingItsChange) {
             row.otherProgram(editor.Files);
             editor.Ui.Answers.push_back(answer);
             editor.Main->BitBtn1->Click();
-            ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << row.why;
-            EXPECT_EQ(editor.Ui.Dialogs[0].Text, ask) << row.why;
-            EXPECT_EQ(editor.Ui.Dialogs[0].Caption, "警告") << row.why;
-            if (answer == ModalResult::Cancel) {
+            const bool saved = row.question.empty() || answer == ModalResult::Ok;
+            if (row.question.empty()) {
+                EXPECT_TRUE(editor.Ui.Dialogs.empty()) << row.why;
+            } else {
+                ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << row.why;
+                EXPECT_EQ(editor.Ui.Dialogs[0].Text, row.question) << row.why;
+                EXPECT_EQ(editor.Ui.Dialogs[0].Caption, "警告") << row.why;
+                EXPECT_EQ(editor.Ui.Dialogs[0].Buttons, DialogButtons::OkCancel) << row.why;
+            }
+            if (!saved) {
                 EXPECT_EQ(editor.Files.Content(SettingsPath), row.left) << "byte for byte: " << row.why;
                 EXPECT_TRUE(editor.Main->Visible()) << row.why;
             } else {
@@ -266,8 +284,6 @@ protected:
         files.SetWindows95Family(GetParam());
         files.AddFile(SettingsPath, old);
     }
-    void Save() { SaveSettingsFile(files, SettingsPath, "D:\\SOUNDS", lists); }
-
     FakeFileSystem files;
     const std::string old = FormatSettings("C:\\OLD", {{{"old.wav"}, {}, {}, {}}});
     const CandidateLists lists = {{{"chime.wav"}, {}, {}, {"forest.bmp"}}};
@@ -299,7 +315,7 @@ TEST_P(SavingOnBothFamilies, TheOldFileSurvivesAFailureAtEveryStep) {
         disk.AddFile(SettingsPath, old);
         disk.FailNext(row.step, row.path, row.code);
         try {
-            SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
+            (void)SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
             ADD_FAILURE() << "no error: " << row.why;
         } catch (const EInOutError& error) {
             EXPECT_EQ(error.ErrorCode, row.code) << row.why;
@@ -320,7 +336,7 @@ TEST_P(SavingOnBothFamilies, APowerCutAtAnyStepLeavesAWholeCopy) {
         disk.AddFile(SettingsPath, old);
         disk.CutPowerAt(cut);
         try {
-            SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
+            EXPECT_EQ(SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists), "");
         } catch (const FakeFileSystem::PowerCut&) {
             bool whole = false;
             for (const std::string& path : {SettingsPath, TemporaryPath, BackupPath}) {
@@ -341,7 +357,7 @@ TEST_P(SavingOnBothFamilies, MakesTheFirstSettingsFile) {
     FakeFileSystem disk;
     disk.SetWindows95Family(GetParam());
     disk.AddFolder("C:\\Shufflo");
-    SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
+    EXPECT_EQ(SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists), "");
     EXPECT_EQ(disk.Content(SettingsPath), fresh);
     EXPECT_EQ(disk.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"});
 }
@@ -351,23 +367,64 @@ INSTANTIATE_TEST_SUITE_P(Families, SavingOnBothFamilies, testing::Values(false, 
                              return family.param ? "Windows95" : "WindowsNt";
                          });
 
-// A cut short save of the Windows 95 family leaves Shufflo.bak. Beside a
-// settings file it is an older copy and gives way; alone it is the only
-// copy of the old settings and stays.
-TEST(SavingOnWindows95, AnOldBackupGivesWayOnlyToASettingsFile) {
-    FakeFileSystem files;
-    files.SetWindows95Family();
-    files.AddFile(SettingsPath, "settings");
-    files.AddFile(BackupPath, "older");
-    SaveSettingsFile(files, SettingsPath, "", CandidateLists{});
-    EXPECT_EQ(files.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"});
-
-    FakeFileSystem alone;
-    alone.SetWindows95Family();
-    alone.AddFile(BackupPath, "the only copy");
-    SaveSettingsFile(alone, SettingsPath, "", CandidateLists{});
-    EXPECT_EQ(alone.Content(SettingsPath), FormatSettings("", CandidateLists{}));
-    EXPECT_EQ(alone.Content(BackupPath), "the only copy");
+// Shufflo.tmp and Shufflo.bak may be there before a save: left by a save a
+// power cut interrupted (then maybe the only whole copy), or the user's own
+// (a sound of that name, say). A save never replaces or deletes either: it
+// says which is in the way and changes nothing.
+TEST(SavingBesideFilesOfItsWorkingNames, NeverReplacesThem) {
+    const std::string settings = FormatSettings("", CandidateLists{});
+    struct {
+        const char* why;
+        bool family95;
+        bool settingsThere;
+        std::function<void(FakeFileSystem&)> lay;
+        const char* inTheWay;  // nullptr: saved, beside it
+    } cases[] = {
+        {"a Shufflo.tmp of the user's", false, true, [](FakeFileSystem& files) { files.AddFile(TemporaryPath, "RIFF"); },
+         "Shufflo.tmp"},
+        {"a Shufflo.tmp left by a cut short save of the 95 family, the new settings", true, false,
+         [](FakeFileSystem& files) {
+             files.AddFile(TemporaryPath, "the newer settings");
+             files.AddFile(BackupPath, "the older settings");
+         },
+         "Shufflo.tmp"},
+        {"a folder named Shufflo.tmp", false, true, [](FakeFileSystem& files) { files.AddFolder(TemporaryPath); },
+         "Shufflo.tmp"},
+        {"a Shufflo.bak beside the settings, on the 95 family", true, true,
+         [](FakeFileSystem& files) { files.AddFile(BackupPath, "older"); }, "Shufflo.bak"},
+        {"a Shufflo.bak alone, on the 95 family: no old file has to step aside", true, false,
+         [](FakeFileSystem& files) { files.AddFile(BackupPath, "the only copy"); }, nullptr},
+        {"a Shufflo.bak on the NT family, which replaces in one step", false, true,
+         [](FakeFileSystem& files) { files.AddFile(BackupPath, "older"); }, nullptr},
+    };
+    for (const auto& row : cases) {
+        EditorFixture editor;
+        editor.Files.SetWindows95Family(row.family95);
+        if (row.settingsThere) editor.Files.AddFile(SettingsPath, settings);
+        row.lay(editor.Files);
+        editor.Start();
+        const auto before = editor.Files.Snapshot();
+        editor.Main->BitBtn1->Click();
+        if (!row.inTheWay) {
+            EXPECT_TRUE(editor.Ui.Dialogs.empty()) << row.why;
+            EXPECT_FALSE(editor.Main->Visible()) << row.why;
+            auto after = editor.Files.Snapshot();
+            EXPECT_EQ(after[SettingsPath], settings) << row.why;
+            after.erase(SettingsPath);
+            auto kept = before;
+            kept.erase(SettingsPath);
+            EXPECT_EQ(after, kept) << "every other file as it was: " << row.why;
+            continue;
+        }
+        ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << row.why;
+        EXPECT_EQ(editor.Ui.Dialogs[0].Text, std::string("保存の途中で使う名前のファイル（またはフォルダ）が、すでにあるため、保存できません。\r"
+                                                         "【C:\\Shufflo\\") + row.inTheWay + "】\r"
+                                                         "それを別のフォルダに移すか、名前を変えてから、保存し直して下さい。")
+            << row.why;
+        EXPECT_EQ(editor.Ui.Dialogs[0].Caption, "ｴﾗｰ") << row.why;
+        EXPECT_TRUE(editor.Main->Visible()) << row.why;
+        EXPECT_EQ(editor.Files.Snapshot(), before) << "nothing changed: " << row.why;
+    }
 }
 
 // A failure that is no file call's (no memory for the text, say) leaves the
@@ -385,8 +442,8 @@ TEST(SavingInterrupted, AnExceptionLeavesNoTemporaryFile) {
     };
     class OutOfMemoryDisk : public FakeFileSystem {
     public:
-        OpenedSink CreateForWriting(const std::string& path) override {
-            OpenedSink created = FakeFileSystem::CreateForWriting(path);
+        OpenedSink CreateNew(const std::string& path) override {
+            OpenedSink created = FakeFileSystem::CreateNew(path);
             if (created.File) created.File = std::make_unique<OutOfMemorySink>(std::move(created.File));
             return created;
         }
@@ -396,7 +453,7 @@ TEST(SavingInterrupted, AnExceptionLeavesNoTemporaryFile) {
         disk.SetWindows95Family(family95);
         const std::string old = FormatSettings("C:\\OLD", {{{"old.wav"}, {}, {}, {}}});
         disk.AddFile(SettingsPath, old);
-        EXPECT_THROW(SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", CandidateLists{}), std::bad_alloc);
+        EXPECT_THROW((void)SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", CandidateLists{}), std::bad_alloc);
         EXPECT_EQ(disk.Content(SettingsPath), old);
         EXPECT_EQ(disk.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"}) << "no temporary file";
     }
