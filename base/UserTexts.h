@@ -78,6 +78,7 @@
     TEXT(UnreadHeader, "行目が見出し「") \
     TEXT(UnreadHeaderEnd, "」と違います。\r") \
     TEXT(UnreadPastLayout, "行目に、保存すると消える文字があります（候補は26行目まで）。\r") \
+    TEXT(UnreadAfterNotUse, "行目の \"Not use\" の後ろに、保存すると消える文字があります。\r") \
     TEXT(UnreadNotSaved, "このまま保存すると、それらの候補が消えるため、保存しません。\r" \
                          "設定ファイルを Shift-JIS（ANSI）、改行 CR LF で保存し直すか、削除してから、起動し直して下さい。") \
     TEXT(SettingsUnread, "設定ファイルを読み込めなかったため、保存できません。") \

@@ -56,25 +56,25 @@ bool IsFixedText(std::string_view text) {
 
 bool IsName(std::string_view text) { return !text.empty() && !IsEmptySlot(text) && !IsFixedText(text); }
 
-bool ShowsItsHeader(int number, const ShownLine& shown) {
-    std::string joined;
-    for (const std::string& part : shown) joined += part;
-    const std::string_view text = number == 1 ? WithoutByteOrderMark(joined) : std::string_view(joined);
-    const int header = number == 1 ? 0 : 1 + (number - 3) / (MaxEntries + 1);
-    return text == SettingsText::HeaderOfLine(number) || text == Utf8(FixedTextsInUtf8[header]);
+// "Not use s2.wav", written by hand to set a name aside: a save writes "Not use" alone.
+bool HasTextAfterNotUse(std::string_view text) {
+    return IsEmptySlot(text) && text.find_first_not_of(" \t", SettingsText::NotUse.size()) != std::string_view::npos;
 }
 
 // 0 for lines 1 and 2 (the folder), else 1 + the category.
 int GroupOfLine(int number) { return number <= FolderLine ? 0 : 1 + (number - 3) / (MaxEntries + 1); }
 
-// A line split by lone LFs shows several names, which the reading took as one
-// that no file has: a save keeps none. Other text on a header line is lost too.
-std::vector<std::string> NamesShown(int number, const ShownLine& shown) {
-    if (!SettingsText::HeaderOfLine(number).empty() && ShowsItsHeader(number, shown)) return {};
-    std::vector<std::string> names;
-    for (const std::string& part : shown)
-        if (IsName(part)) names.push_back(part);
-    return names;
+bool ShowsItsHeader(int number, const ShownLine& shown) {
+    const std::string_view header = SettingsText::HeaderOfLine(number);
+    const std::string_view inUtf8 = Utf8(FixedTextsInUtf8[GroupOfLine(number)]);
+    std::size_t size = 0;
+    for (const std::string& part : shown) size += part.size();
+    // Never joins a long line: no header is that long, with a byte-order mark before it.
+    if (size > std::max(header.size(), inUtf8.size()) + ByteOrderMarks[0].size()) return false;
+    std::string joined;
+    for (const std::string& part : shown) joined += part;
+    const std::string_view text = number == 1 ? WithoutByteOrderMark(joined) : std::string_view(joined);
+    return text == header || text == inUtf8;
 }
 
 // A save writes only notes past line 26. Ctrl-Z is no name: the rules stop there.
@@ -83,6 +83,30 @@ bool ShowsNamePastLayout(std::string line) {
     return IsName(line);
 }
 
+// The names the reading kept, each to be matched by one name the file shows.
+class KeptNames {
+public:
+    explicit KeptNames(const SettingsContent& read) : read_(read) {
+        for (int group = 0; group < 1 + CategoryCount; ++group) matched_[group].assign(Names(group).size(), false);
+    }
+    // False when no name kept in the line's group is left to match it.
+    bool Match(int number, std::string_view name) {
+        const int group = GroupOfLine(number);
+        const std::vector<std::string>& names = Names(group);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (!matched_[group][i] && names[i] == name) return matched_[group][i] = true;
+        return false;
+    }
+
+private:
+    const std::vector<std::string>& Names(int group) const {
+        return group == 0 ? folder_ : read_.Candidates[group - 1];
+    }
+    const SettingsContent& read_;
+    const std::vector<std::string> folder_{read_.FolderLine};
+    std::array<std::vector<bool>, 1 + CategoryCount> matched_;
+};
+
 }  // namespace
 
 std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::string& path,
@@ -90,43 +114,40 @@ std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::s
     OpenedSource opened = files.OpenForReading(path);
     CheckIo(opened.Error);
     LineReader reader(*opened.File, LineRules::TextEditor);
-    std::vector<ShownLine> lines;
-    std::vector<std::string> editorLines;  // the first 26 settings lines, as a text editor numbers them
-    while (lines.size() < ReadLines && !reader.AtEnd()) {
-        ShownLine line;
-        do {
-            line.push_back(reader.ReadLine());
-            editorLines.push_back(line.back());
-        } while (reader.LastEndedInLoneLineFeed() && !reader.AtEnd());
-        lines.push_back(std::move(line));
-    }
+    KeptNames kept(read);
     UnreadCauses causes;
+    bool lost = false;
+    int editorLine = 0;  // as a text editor numbers the lines
+    int otherHeader = 0;
+    // One settings line at a time: a line of any length is held once.
+    for (int number = 1; number <= ReadLines && !reader.AtEnd(); ++number) {
+        ShownLine shown;
+        do {
+            shown.push_back(reader.ReadLine());
+            ++editorLine;
+            const std::string& part = shown.back();
+            if ((editorLine == 1 && StartsWithByteOrderMark(part)) ||
+                (editorLine == 21 && part == Utf8(FixedTextsInUtf8[WallpaperHeaderInUtf8])))
+                causes.OtherEncoding = true;
+        } while (reader.LastEndedInLoneLineFeed() && !reader.AtEnd());
+
+        // Other text on a header line is lost too, but no name unless it is one.
+        const bool header = !SettingsText::HeaderOfLine(number).empty();
+        if (header && ShowsItsHeader(number, shown)) continue;
+        if (header && !otherHeader) otherHeader = number;
+        for (const std::string& part : shown) {
+            if (IsName(part) && !kept.Match(number, part)) lost = true;
+            // The folder line is kept whole, whatever it holds.
+            if (number != FolderLine && HasTextAfterNotUse(part) && !causes.NotUseLine) causes.NotUseLine = number;
+        }
+    }
     causes.OtherLineEnds = reader.MetLoneLineFeed();
     causes.CtrlZ = reader.MetCtrlZ();
     for (int number = ReadLines + 1; !reader.AtEnd() && !causes.PastLayoutLine; ++number)
         if (ShowsNamePastLayout(reader.ReadLine())) causes.PastLayoutLine = number;
-    opened.File.reset();
 
-    std::vector<std::vector<std::string>> kept(1 + CategoryCount);
-    kept[0].push_back(read.FolderLine);
-    for (Category category : AllCategories) kept[1 + IndexOf(category)] = read[category];
-
-    bool lost = causes.PastLayoutLine != 0;
-    for (int number = 1; number <= static_cast<int>(lines.size()) && !lost; ++number) {
-        std::vector<std::string>& keptHere = kept[GroupOfLine(number)];
-        for (const std::string& name : NamesShown(number, lines[number - 1])) {
-            auto same = std::find(keptHere.begin(), keptHere.end(), name);
-            if (same == keptHere.end()) lost = true;
-            else keptHere.erase(same);  // each name kept once keeps one name shown
-        }
-    }
-    if (!lost) return std::nullopt;
-
-    causes.OtherEncoding = (!editorLines.empty() && StartsWithByteOrderMark(editorLines[0])) ||
-                           (editorLines.size() >= 21 && editorLines[20] == Utf8(FixedTextsInUtf8[WallpaperHeaderInUtf8]));
+    if (!lost && !causes.PastLayoutLine && !causes.NotUseLine) return std::nullopt;
     // Another encoding changes every header, and other line ends move them.
-    if (!causes.OtherEncoding && !causes.OtherLineEnds)
-        for (int number = 1; number <= static_cast<int>(lines.size()) && !causes.HeaderLine; ++number)
-            if (!SettingsText::HeaderOfLine(number).empty() && !ShowsItsHeader(number, lines[number - 1])) causes.HeaderLine = number;
+    if (!causes.OtherEncoding && !causes.OtherLineEnds) causes.HeaderLine = otherHeader;
     return causes;
 }

@@ -15,10 +15,12 @@ struct UnreadCauses {
     bool CtrlZ = false;          // a Ctrl-Z among the first 26 lines
     int HeaderLine = 0;          // the first of lines 1, 3, 9, 15, 21 that is not its header, for no cause above; 0 if none
     int PastLayoutLine = 0;      // the first line after 26 that shows a name, which a save does not write; 0 if none
+    int NotUseLine = 0;          // the first line but the folder's with text after "Not use", which a save drops; 0 if none
 };
 
 // Rereads the file by LineRules::TextEditor for a name a save of read would
-// not write back (headers and notes are rewritten, so are no names); nullopt
-// when nothing would be lost. Throws EInOutError on a read failure.
+// not write back (headers and notes are rewritten, so are no names), or text
+// after "Not use" in a slot line; nullopt when nothing would be lost. Throws
+// EInOutError on a read failure.
 std::optional<UnreadCauses> FindUnreadCandidates(FileSystem& files, const std::string& path,
                                                  const SettingsContent& read);

@@ -17,6 +17,7 @@ std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& ca
         text.append(SettingsText::HeaderOfLine(causes.HeaderLine)).append(UserText::UnreadHeaderEnd);
     }
     if (causes.PastLayoutLine) text += "・" + DecimalText(causes.PastLayoutLine) + UserText::UnreadPastLayout;
+    if (causes.NotUseLine) text += "・" + DecimalText(causes.NotUseLine) + UserText::UnreadAfterNotUse;
     return text + UserText::UnreadNotSaved;
 }
 

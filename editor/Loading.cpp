@@ -29,10 +29,11 @@ public:
         window_.FilePath1->SetCaption(line);
     }
 
+    // The list's copy, then the name itself kept: a long line is held twice, not three times.
     void Candidate(Category category, std::string name) override {
-        SettingsCollector::Candidate(category, name);
         window_.View(category).List.Add(name);
-        check_(category, name);
+        SettingsCollector::Candidate(category, std::move(name));
+        check_(category, Content.Candidates[IndexOf(category)].back());
     }
 
 private:

@@ -161,6 +161,8 @@ TEST(SavingAnEditedFile, NeverRemovesCandidatesTheReadingLeftOut) {
          start + "・21行目が見出し「【 壁紙を指定(Max:5) 】」と違います。\r" + end},
         {"a whole file whose empty slot hides a name after a lone LF", Join(WithLine(22, "Not use\nextra.bmp")),
          start + "・改行が CR LF ではありません（LF だけなど）。\r" + end},
+        {"a sound set aside after Not use, by hand", Join(WithLine(6, "Not use s2.wav")),
+         start + "・6行目の \"Not use\" の後ろに、保存すると消える文字があります。\r" + end},
         {"a file that ends after line 13", Join(FirstLines(13)), ""},
         {"a file the editor wrote", Join(CompleteLines()), ""},
         {"23 lines closed by the end-of-file mark of older text editors", Join(FirstLines(23)) + "\x1A", ""},

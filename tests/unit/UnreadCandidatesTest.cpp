@@ -65,6 +65,7 @@ std::vector<AuditCase> AuditCases() {
     const UnreadCauses ctrlZ{false, false, true, 0, 0};
     const auto header = [](int line) { return UnreadCauses{false, false, false, line, 0}; };
     const auto pastLayout = [](int line) { return UnreadCauses{false, false, false, 0, line}; };
+    const auto afterNotUse = [](int line) { return UnreadCauses{false, false, false, 0, 0, line}; };
     Lines noWallpapers = CompleteLines();
     for (int line = 22; line <= 26; ++line) noWallpapers[line - 1] = "Not use";
     return {
@@ -104,6 +105,14 @@ std::vector<AuditCase> AuditCases() {
         {"a header split in two by a lone LF", Join(WithLine(9, "【 終了時に再生する\nサウンドを指定(Max:5) 】")), false, {}},
         {"a header and a name after a lone LF", Join(WithLine(15, "【 スクリーンセーバーを指定(Max:5) 】\nflying.scr")), true,
          lineEnds},
+        {"a name set aside after Not use, by hand", Join(WithLine(6, "Not use s2.wav")), true, afterNotUse(6)},
+        {"text right after Not use", Join(WithLine(13, "Not used")), true, afterNotUse(13)},
+        {"the first of two slot lines with text after Not use", Join(WithLine(25, "Not use\tx", WithLine(17, "Not use x"))),
+         true, afterNotUse(17)},
+        {"blanks after Not use are no text", Join(WithLine(7, "Not use \t ")), false, {}},
+        {"Not use and a name on a header line, which a save writes anew", Join(WithLine(15, "Not use x.scr")), true,
+         {false, false, false, 15, 0, 15}},
+        {"the folder line is written back as it stands", Join(WithLine(2, "Not use x")), false, {}},
         {"a UTF-16 file", std::string("\xFF\xFE", 2) + std::string("a\0\r\0\n\0", 6), true, {true, true, false, 0, 0}},
     };
 }
@@ -118,6 +127,7 @@ TEST(UnreadCandidates, FoundWithTheirCauseWhereASaveWouldLoseThem) {
         EXPECT_EQ(found->CtrlZ, row.causes.CtrlZ) << row.why;
         EXPECT_EQ(found->HeaderLine, row.causes.HeaderLine) << row.why;
         EXPECT_EQ(found->PastLayoutLine, row.causes.PastLayoutLine) << row.why;
+        EXPECT_EQ(found->NotUseLine, row.causes.NotUseLine) << row.why;
     }
 }
 
