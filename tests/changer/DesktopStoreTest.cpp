@@ -145,14 +145,21 @@ TEST_F(DesktopStoreTest, ShortPath) {
     EXPECT_EQ(store.GetShortPath("C:\\missing.scr"), "");
 }
 
-// A short form longer than the usual 260-byte buffer comes whole, never cut.
+// A short form longer than the usual 260-byte buffer comes whole, never cut:
+// a name of several dots has a longer short name ("a.b.c" is "ABC~1.C").
 TEST_F(DesktopStoreTest, ShortPathLongerThanTheUsualBuffer) {
-    std::string path = "C:";
-    for (int i = 0; i < 40; ++i) path += "\\F" + std::to_string(1000000 + i);  // 8.3 names, 9 bytes each
-    path += "\\A.SCR";
+    std::string path = "C:", shortPath = "C:";
+    for (int i = 0; i < 40; ++i) {
+        path += "\\a.b.c";
+        shortPath += "\\ABC~1.C";
+        fake.Files.AddFolder(path);
+        fake.Files.SetShortName(path, "ABC~1.C");
+    }
+    path += "\\A.SCR", shortPath += "\\A.SCR";
     fake.Files.AddFile(path, "");
-    ASSERT_GT(path.size(), 260u);
-    EXPECT_EQ(store.GetShortPath(path), path);
+    ASSERT_LE(path.size(), 260u) << "a path the system takes";
+    ASSERT_GT(shortPath.size(), 260u);
+    EXPECT_EQ(store.GetShortPath(path), shortPath);
 }
 
 struct LongCase {

@@ -87,7 +87,8 @@ TEST_F(Commands, ShowAScreenSaverHandsTheWholePathToTheShell) {
     main().btPlay3->Click();
     EXPECT_EQ(fixture.Desktop.Opened, std::vector<std::string>{"C:\\WINDOWS\\SYSTEM32\\Mystify.scr"});
 
-    std::string longName = std::string(300, 's') + ".scr";
+    // 258 bytes: past a 255-byte buffer, within what the system takes.
+    std::string longName = std::string(234, 's') + ".scr";
     fixture.Files.AddFile("C:\\WINDOWS\\SYSTEM32\\" + longName, "");
     main().ListBox3->Add(longName);
     main().ListBox3->SetItemIndex(1);
