@@ -125,6 +125,10 @@ int ChangeRun(Platform& platform) {
     } catch (const Exception& error) {
         platform.Box.Show(UserText::ApplicationErrorCaption,
                           ErrorBoxText(error.ClassName(), error.Message, error.Address, ProgramPath(platform.System)));
+    } catch (const std::bad_alloc&) {
+        const EOutOfMemory error;
+        platform.Box.Show(UserText::ApplicationErrorCaption,
+                          ErrorBoxText(error.ClassName(), error.Message, nullptr, ProgramPath(platform.System)));
     } catch (const std::exception& error) {
         platform.Box.Show(UserText::ApplicationErrorCaption,
                           ErrorBoxText("Exception", error.what(), nullptr, ProgramPath(platform.System)));

@@ -1,5 +1,7 @@
 #include "ui/TForm.h"
 
+#include <new>
+
 #include "base/Exception.h"
 #include "ui/StdCtrls.h"
 #include "ui/TApplication.h"
@@ -13,6 +15,8 @@ void TControl::Fire(TNotifyEvent handler) {
     if (!handler) return;
     try {
         (Owner->*handler)(*this);
+    } catch (const std::bad_alloc&) {
+        Application().Backend.ShowException(Application().Title, ExceptionBoxText(EOutOfMemory().Message));
     } catch (const std::exception& error) {
         Application().Backend.ShowException(Application().Title, ExceptionBoxText(error.what()));
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <new>
 #include <string>
 
 #include "FakePlatform.h"
@@ -210,6 +211,23 @@ TEST_F(ChangeRunTest, AReadErrorChangesNothing) {
     const std::string& text = fake.Box.Boxes[0].Text;
     EXPECT_EQ(text.substr(0, 11), "EInOutError");
     EXPECT_EQ(text.substr(text.find("\r\n")), "\r\nI/O ｴﾗｰ (32).");
+    EXPECT_EQ(Text(StartKey, ""), "<none>");
+}
+
+// Memory that runs out (a settings line of a gigabyte, say, on a 32-bit
+// system) is said in words, not by the runtime's class name.
+TEST_F(ChangeRunTest, RunningOutOfMemoryIsSaidInWords) {
+    class NoMemoryDisk : public FakeFileSystem {
+    public:
+        OpenedSource OpenForReading(const std::string&) override { throw std::bad_alloc(); }
+    } disk;
+    disk.AddFile("C:\\Shufflo\\Shufflo.dat", FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}}));
+    Platform ports{disk, fake.Reg, fake.Profile, fake.System, fake.Box};
+    EXPECT_EQ(ChangeRun(ports), 1);
+    ASSERT_EQ(fake.Box.Boxes.size(), 1u);
+    EXPECT_EQ(fake.Box.Boxes[0].Text,
+              "EOutOfMemoryがﾓｼﾞｭｰﾙ Shufflo.exe の " + std::string(2 * sizeof(void*), '0') +
+                  " で発生しました。\r\nﾒﾓﾘが足りません.");
     EXPECT_EQ(Text(StartKey, ""), "<none>");
 }
 

@@ -461,6 +461,23 @@ TEST(SavingInterrupted, AnExceptionLeavesNoTemporaryFile) {
     }
 }
 
+// Said in words in the exception box, not by the runtime's class name.
+TEST(SavingInterrupted, RunningOutOfMemoryIsSaidInWords) {
+    class NoMemoryDisk : public FakeFileSystem {
+    public:
+        OpenedSink CreateNew(const std::string&) override { throw std::bad_alloc(); }
+    } disk;
+    const std::string old = FormatSettings("", CandidateLists{});
+    disk.AddFile(SettingsPath, old);
+    EditorFixture editor;
+    EditorPlatform ports{disk, editor.System, editor.Desktop, editor.Links};
+    EditorWindows windows = RunEditor(editor.App, ports);
+    windows.Main->BitBtn1->Click();
+    EXPECT_EQ(editor.Ui.ExceptionBoxes, std::vector<std::string>{"ﾒﾓﾘが足りません."});
+    EXPECT_TRUE(windows.Main->Visible());
+    EXPECT_EQ(disk.Content(SettingsPath), old);
+}
+
 TEST_F(Saving, AFailedSaveCanBeRepeated) {
     Start({{{"chime.wav"}, {}, {}, {}}});
     fixture.Files.FailNext(FakeFileSystem::Step::Write, "C:\\Shufflo\\Shufflo.tmp", 112);
