@@ -16,6 +16,8 @@ std::string MissingDllMessage(const char* dll);
 class EInOutError : public Exception {
 public:
     explicit EInOutError(int code) : Exception(IoErrorMessage(code)), ErrorCode(code) {}
+    // Where the code alone would not tell the user what to do.
+    EInOutError(int code, std::string message) : Exception(std::move(message)), ErrorCode(code) {}
     const char* ClassName() const override { return "EInOutError"; }
 
     int ErrorCode;

@@ -49,6 +49,8 @@
     TEXT(CouldNotPlay, "再生できませんでした") \
     TEXT(CouldNotOpen, "開けませんでした") \
     TEXT(FileBelowNotFound, "下記のファイルが見つかりません。") \
+    TEXT(FileBelowPathTooLong, "下記のファイルは、パスが長すぎるため、Windows から使えません。") \
+    TEXT(MoveToShorterPath, "パスが短いフォルダに移してから、選び直して下さい。") \
     TEXT(RemoveQuestion, "を除外しても良いですか？") \
     TEXT(ChosenNameUncarried, "選んだファイルの名前に、Windows の文字コード（Shift-JIS）で表せない文字があるため、追加できません。") \
     TEXT(RenameAndChooseAgain, "ファイル（またはフォルダ）の名前を変えてから、選び直して下さい。") \
@@ -91,6 +93,9 @@
     TEXT(SettingsDeletedSinceLoad, "設定ファイルが、読み込んだ後に、ほかのプログラムで削除されました。") \
     TEXT(SaveMakesItAgain, "保存すると、設定ファイルが作り直されます。保存しても良いですか？") \
     TEXT(RemoveCauseAndRestart, "原因を取り除いてから、起動し直して下さい。") \
+    TEXT(SettingsPathTooLong, "設定ファイルのパスが長すぎるため、読み込めません。") \
+    TEXT(MoveToShortFolderFirst, "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ" \
+                                 "（Readme.txt の「インストール」）に移して下さい") \
     TEXT(WorkingNameTaken, "保存の途中で使う名前のファイル（またはフォルダ）が、すでにあるため、保存できません。") \
     TEXT(MoveItAndSaveAgain, "それを別のフォルダに移すか、名前を変えてから、保存し直して下さい。") \
     \

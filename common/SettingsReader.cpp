@@ -1,6 +1,7 @@
 #include "common/SettingsReader.h"
 
 #include "base/IoError.h"
+#include "base/UserTexts.h"
 #include "common/SettingsTexts.h"
 
 namespace {
@@ -37,7 +38,13 @@ bool ReadSettings(LineReader& reader, SettingsSink& sink) {
 }
 
 SettingsFileRead LoadSettingsFile(FileSystem& files, const std::string& path, SettingsSink& sink) {
-    if (!files.FileExists(path)) return SettingsFileRead::Missing;
+    if (!files.FileExists(path)) {
+        // Not "no settings": the system refuses the path, whatever is there.
+        if (IsPathTooLong(files, path))
+            throw EInOutError(ErrorPathTooLong, std::string(UserText::SettingsPathTooLong) + "\r【" + path + "】\r" +
+                                                    UserText::MoveToShortFolderFirst);
+        return SettingsFileRead::Missing;
+    }
     OpenedSource opened = files.OpenForReading(path);
     CheckIo(opened.Error);
     LineReader reader(*opened.File);

@@ -31,7 +31,8 @@ enum class SettingsFileRead {
     Stopped,  // the rules stopped the reading before line 26
 };
 
-// Only when the file passes FileExists; throws EInOutError on a read failure.
+// Only when the file passes FileExists; throws EInOutError on a read failure
+// and for a path too long for the system.
 SettingsFileRead LoadSettingsFile(FileSystem& files, const std::string& path, SettingsSink& sink);
 
 struct SettingsContent {

@@ -107,10 +107,14 @@ void TfmMain::LoadSettings() {
 
 bool TfmMain::CheckFile(Category category, const std::string& name) {
     // A name that leads out of its folder is no candidate.
-    if (IsBareFileName(name) && platform_.Files.FileExists(FolderOnDisk(category) + "\\" + name)) return true;
-    Application().Backend.MessageDlg(std::string(UserText::FileBelowNotFound) + "\r【" + View(category).Folder.Caption() + "\\" +
-                                         name + "】",
-                                     DialogKind::Error, DialogButtons::Ok);
+    const std::string onDisk = FolderOnDisk(category) + "\\" + name;
+    if (IsBareFileName(name) && platform_.Files.FileExists(onDisk)) return true;
+    const std::string shown = "\r【" + View(category).Folder.Caption() + "\\" + name + "】";
+    if (IsBareFileName(name) && IsPathTooLong(platform_.Files, onDisk))
+        Application().Backend.MessageDlg(UserText::FileBelowPathTooLong + shown + "\r" + UserText::MoveToShorterPath,
+                                         DialogKind::Error, DialogButtons::Ok);
+    else
+        Application().Backend.MessageDlg(UserText::FileBelowNotFound + shown, DialogKind::Error, DialogButtons::Ok);
     return false;
 }
 

@@ -214,6 +214,22 @@ TEST_F(ChangeRunTest, AReadErrorChangesNothing) {
     EXPECT_EQ(Text(StartKey, ""), "<none>");
 }
 
+// A program folder deep enough that the settings file's path passes
+// MAX_PATH characters: the run says why it changes nothing.
+TEST_F(ChangeRunTest, ASettingsPathTooLongForTheSystemEndsTheRun) {
+    const std::string folder = "C:\\" + std::string(250, 'd');
+    fake.System.ModuleFileName = folder + "\\Shufflo.exe";
+    fake.Files.AddFile(folder + "\\Shufflo.DAT", FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}}));
+    EXPECT_EQ(Run(), 1);
+    ASSERT_EQ(fake.Box.Boxes.size(), 1u);
+    const std::string& text = fake.Box.Boxes[0].Text;
+    EXPECT_EQ(text.substr(0, 11), "EInOutError");
+    EXPECT_EQ(text.substr(text.find("\r\n")),
+              "\r\n設定ファイルのパスが長すぎるため、読み込めません。\r【" + folder + "\\Shufflo.DAT】\r"
+              "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ（Readme.txt の「インストール」）に移して下さい.");
+    EXPECT_EQ(Text(StartKey, ""), "<none>");
+}
+
 // Memory that runs out (a settings line of a gigabyte, say, on a 32-bit
 // system) is said in words, not by the runtime's class name.
 TEST_F(ChangeRunTest, RunningOutOfMemoryIsSaidInWords) {

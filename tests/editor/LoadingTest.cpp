@@ -5,6 +5,7 @@
 
 #include "support/SettingsExample.h"
 #include "EditorFixture.h"
+#include "common/SettingsWriter.h"
 
 namespace {
 
@@ -186,6 +187,44 @@ TEST(LoadingAnUndatedFile, SaysWhichFileAndWhy) {
         EXPECT_EQ(editor.Main->ListBox1->Count(), 0);
         editor.Main->BitBtn1->Click();
         EXPECT_EQ(editor.Files.Content(SettingsPath), Join(CompleteLines())) << "the save is refused: " << stamp.Year;
+    }
+}
+
+// Past MAX_PATH characters the system refuses a path, whatever is there:
+// the load and the file check say so instead of "none" or "not found".
+TEST(LoadingAPathTooLongForTheSystem, IsSaidAsSuch) {
+    const std::string deep = "C:\\" + std::string(240, 'd');  // with "\Shufflo.dat", 255 characters: taken
+    const std::string deeper = deep + "\\deeper";              // 262: refused
+    {
+        EditorFixture editor;
+        editor.System.ModuleFileName = deeper + "\\Utility.exe";
+        editor.Files.AddFile(deeper + "\\Shufflo.dat", FormatSettings("", {{{"chime.wav"}, {}, {}, {}}}));
+        editor.Start();
+        EXPECT_EQ(editor.Ui.ExceptionBoxes,
+                  std::vector<std::string>{"設定ファイルのパスが長すぎるため、読み込めません。\r【" + deeper +
+                                           "\\Shufflo.dat】\rUtility.exe と Shufflo.exe を、パスが短く、自分だけが書き込める"
+                                           "フォルダ（Readme.txt の「インストール」）に移して下さい."});
+        EXPECT_EQ(editor.Main->ListBox1->Count(), 0);
+        editor.Main->BitBtn1->Click();
+        ASSERT_EQ(editor.Ui.Dialogs.size(), 1u);
+        EXPECT_EQ(editor.Ui.Dialogs[0].Text.substr(0, editor.Ui.Dialogs[0].Text.find('\r')),
+                  "設定ファイルを読み込めなかったため、保存できません。")
+            << "not I/O ｴﾗｰ (206)";
+    }
+    {
+        EditorFixture editor;
+        editor.Files.AddFile(deep + "\\chime.wav", "");
+        editor.Files.AddFile(deep + "\\a-sound-with-a-long-name.wav", "");
+        editor.Files.AddFile(SettingsPath, FormatSettings(deep, {{{"chime.wav", "a-sound-with-a-long-name.wav"}, {}, {}, {}}}));
+        editor.Start();
+        ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << "chime.wav, at 253 characters, is found";
+        EXPECT_EQ(editor.Ui.Dialogs[0].Text, "下記のファイルは、パスが長すぎるため、Windows から使えません。\r【" + deep +
+                                                 "\\a-sound-with-a-long-name.wav】\rパスが短いフォルダに移してから、選び直して下さい。");
+        EXPECT_EQ(editor.Main->ListBox1->Count(), 2) << "still listed";
+        editor.Main->ListBox1->SetItemIndex(1);
+        editor.Main->btPlay1->Click();
+        EXPECT_EQ(editor.Ui.Dialogs.back().Text, editor.Ui.Dialogs[0].Text) << "and said again at the play";
+        EXPECT_TRUE(editor.Desktop.Played.empty());
     }
 }
 
