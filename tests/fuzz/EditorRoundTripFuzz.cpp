@@ -1,16 +1,19 @@
 // The editor's load, save and load again on the headless backend, with the
 // settings file and the disk fuzzed: the file's bytes and date, which
 // candidate files exist, the family, a failure at one step of the save.
-// For every input:
-// - no temporary file is left and nothing is confirmed that was not done;
-// - a save that did not happen leaves the settings file as it was;
-// - a save that happened loads again into the lists and the sound folder
-//   the first load showed.
+// For every input, what the save promises:
+// - it leaves no working file of its own, and asks nothing;
+// - a refused or failed save changes no file, makes none and removes none;
+// - a saved one writes the settings file and leaves every other file that
+//   was there as it was (a candidate named like a working file included);
+// - what it saved loads again into the lists and the sound folder the first
+//   load showed.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,24 +82,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Shown loaded = WhatTheWindowShows(*first.Main);
     AddCandidateFiles(first, loaded, choices);
     if (failStep) first.Files.FailNext(step, stepPath, code);
+    const std::map<std::string, std::string> before = first.Files.Snapshot();
     first.Main->BitBtn1->Click();
+    const std::map<std::string, std::string> after = first.Files.Snapshot();
 
-    CHECK(!first.Files.Content(TemporaryPath));
     for (const auto& dialog : first.Ui.Dialogs) CHECK(dialog.Buttons == DialogButtons::Ok);  // boxes, no questions
     if (first.Main->Visible()) {
-        // Refused or failed: the settings as they were.
-        CHECK(first.Files.Content(SettingsPath) == original);
+        CHECK(after == before);
         return 0;
     }
-    std::optional<std::string> saved = first.Files.Content(SettingsPath);
-    CHECK(saved.has_value());
+    CHECK(after.count(SettingsPath) == 1);
+    for (const auto& [path, content] : before)
+        if (path != SettingsPath) CHECK(after.count(path) == 1 && after.at(path) == content);
     // The old copy the Windows 95 family moves aside is gone, unless deleting it was what failed.
     const bool keptBackup = failStep && step == FakeFileSystem::Step::Delete && stepPath == BackupPath;
-    CHECK(!first.Files.Content(BackupPath) || keptBackup);
+    for (const auto& entry : after)
+        CHECK(before.count(entry.first) == 1 || entry.first == SettingsPath || (keptBackup && entry.first == BackupPath));
 
     EditorFixture second;
     LayOutTheDisk(second);
-    second.Files.AddFile(SettingsPath, *saved);
+    second.Files.AddFile(SettingsPath, after.at(SettingsPath));
     second.Start();
     CHECK(second.Ui.ExceptionBoxes.empty());
     // A folder line that ends in the first half of a double-byte character
