@@ -115,6 +115,44 @@ TEST_F(EditorOnWine, AMissingCandidateShowsTheNotFoundBoxBeforeTheWindow) {
     EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
+// A sound that is there, in a folder whose path with the name passes
+// MAX_PATH characters (made through the wide calls with "\\?\"): the "A"
+// calls refuse the path, and the box says so rather than "not found".
+TEST_F(EditorOnWine, ACandidatePathTooLongForTheSystemIsSaidAsSuch) {
+    struct Made {
+        std::vector<std::wstring> Paths;  // "\\?\" included, removed deepest first
+        ~Made() {
+            for (auto path = Paths.rbegin(); path != Paths.rend(); ++path)
+                if (!DeleteFileW(path->c_str())) RemoveDirectoryW(path->c_str());
+        }
+    } made;
+    std::string deep = Sounds();
+    CreateDirectoryA(Sounds().c_str(), nullptr);
+    while (deep.size() + std::string("\\far.wav").size() <= 280) {
+        deep += "\\" + std::string(40, 'd');
+        made.Paths.push_back(L"\\\\?\\" + std::wstring(deep.begin(), deep.end()));
+        ASSERT_TRUE(CreateDirectoryW(made.Paths.back().c_str(), nullptr)) << GetLastError();
+    }
+    made.Paths.push_back(L"\\\\?\\" + std::wstring(deep.begin(), deep.end()) + L"\\far.wav");
+    HANDLE file = CreateFileW(made.Paths.back().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << "the sound is there";
+    CloseHandle(file);
+    WriteFileBytes(Settings(), FormatSettings(deep, {{{"far.wav"}, {}, {}, {}}}));
+
+    RunningProgram program(Program());
+    HWND box = program.WaitForWindow("#32770");
+    ASSERT_TRUE(box);
+    BoxSeen seen = AnswerBox(box, "OK");
+    EXPECT_EQ(seen.Caption, "ｴﾗｰ");
+    EXPECT_EQ(seen.Text, "下記のファイルは、パスが長すぎるため、Windows から使えません。\r【" + deep +
+                             "\\far.wav】\rパスが短いフォルダに移してから、選び直して下さい。");
+    Window window = MainWindow(program);
+    ASSERT_TRUE(window.Handle);
+    EXPECT_EQ(window.Items("ListBox1"), std::vector<std::string>{"far.wav"}) << "still listed";
+    PostMessageA(window.Handle, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
 TEST_F(EditorOnWine, AShortFileAndAnotherWallpaperHeader) {
     std::string text = FormatSettings(Sounds(), {{{"chime.wav"}, {"gong.wav"}, {}, {"UtilityTest a.bmp"}}});
     std::size_t header = text.find("\x81\x79\x20\x95\xc7\x8e\x86");  // 【 壁紙
