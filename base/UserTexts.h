@@ -94,9 +94,7 @@
     TEXT(SaveMakesItAgain, "保存すると、設定ファイルが作り直されます。保存しても良いですか？") \
     TEXT(RemoveCauseAndRestart, "原因を取り除いてから、起動し直して下さい。") \
     TEXT(SettingsPathTooLong, "設定ファイルのパスが長すぎるため、読み込めません。") \
-    TEXT(MoveToShortFolderFirst, "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ" \
-                                 "（Readme.txt の「インストール」）に移して下さい") \
-    TEXT(WorkingNameTaken, "保存の途中で使う名前のファイル（またはフォルダ）が、すでにあるため、保存できません。") \
+    TEXT(WorkingNameTaken, "作業用のファイルと同じ名前のものが、すでにあるため、保存できません。") \
     TEXT(MoveItAndSaveAgain, "それを別のフォルダに移すか、名前を変えてから、保存し直して下さい。") \
     \
     /* Utility: the start-up shortcut (editor/Main.cpp, editor/StartupLink.cpp) */ \

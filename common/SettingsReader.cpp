@@ -42,7 +42,7 @@ SettingsFileRead LoadSettingsFile(FileSystem& files, const std::string& path, Se
         // Not "no settings": the system refuses the path, whatever is there.
         if (IsPathTooLong(files, path))
             throw EInOutError(ErrorPathTooLong, std::string(UserText::SettingsPathTooLong) + "\r【" + path + "】\r" +
-                                                    UserText::MoveToShortFolderFirst);
+                                                    UserText::MoveToShortFolder);
         return SettingsFileRead::Missing;
     }
     OpenedSource opened = files.OpenForReading(path);

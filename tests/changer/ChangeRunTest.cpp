@@ -226,7 +226,7 @@ TEST_F(ChangeRunTest, ASettingsPathTooLongForTheSystemEndsTheRun) {
     EXPECT_EQ(text.substr(0, 11), "EInOutError");
     EXPECT_EQ(text.substr(text.find("\r\n")),
               "\r\n設定ファイルのパスが長すぎるため、読み込めません。\r【" + folder + "\\Shufflo.DAT】\r"
-              "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ（Readme.txt の「インストール」）に移して下さい.");
+              "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ（Readme.txt の「インストール」）に移して、登録し直して下さい.");
     EXPECT_EQ(Text(StartKey, ""), "<none>");
 }
 

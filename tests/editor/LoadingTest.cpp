@@ -203,7 +203,7 @@ TEST(LoadingAPathTooLongForTheSystem, IsSaidAsSuch) {
         EXPECT_EQ(editor.Ui.ExceptionBoxes,
                   std::vector<std::string>{"設定ファイルのパスが長すぎるため、読み込めません。\r【" + deeper +
                                            "\\Shufflo.dat】\rUtility.exe と Shufflo.exe を、パスが短く、自分だけが書き込める"
-                                           "フォルダ（Readme.txt の「インストール」）に移して下さい."});
+                                           "フォルダ（Readme.txt の「インストール」）に移して、登録し直して下さい."});
         EXPECT_EQ(editor.Main->ListBox1->Count(), 0);
         editor.Main->BitBtn1->Click();
         ASSERT_EQ(editor.Ui.Dialogs.size(), 1u);

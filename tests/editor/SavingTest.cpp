@@ -419,7 +419,7 @@ TEST(SavingBesideFilesOfItsWorkingNames, NeverReplacesThem) {
             continue;
         }
         ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << row.why;
-        EXPECT_EQ(editor.Ui.Dialogs[0].Text, std::string("保存の途中で使う名前のファイル（またはフォルダ）が、すでにあるため、保存できません。\r"
+        EXPECT_EQ(editor.Ui.Dialogs[0].Text, std::string("作業用のファイルと同じ名前のものが、すでにあるため、保存できません。\r"
                                                          "【C:\\Shufflo\\") + row.inTheWay + "】\r"
                                                          "それを別のフォルダに移すか、名前を変えてから、保存し直して下さい。")
             << row.why;
