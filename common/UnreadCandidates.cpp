@@ -1,6 +1,7 @@
 #include "common/UnreadCandidates.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -86,25 +87,22 @@ bool ShowsNamePastLayout(std::string line) {
 // The names the reading kept, each to be matched by one name the file shows.
 class KeptNames {
 public:
-    explicit KeptNames(const SettingsContent& read) : read_(read) {
-        for (int group = 0; group < 1 + CategoryCount; ++group) matched_[group].assign(Names(group).size(), false);
+    explicit KeptNames(const SettingsContent& read) {
+        unmatched_[0].push_back(read.FolderLine);
+        for (Category category : AllCategories)
+            for (const std::string& name : read[category]) unmatched_[1 + IndexOf(category)].push_back(name);
     }
     // False when no name kept in the line's group is left to match it.
     bool Match(int number, std::string_view name) {
-        const int group = GroupOfLine(number);
-        const std::vector<std::string>& names = Names(group);
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (!matched_[group][i] && names[i] == name) return matched_[group][i] = true;
-        return false;
+        std::vector<std::string_view>& names = unmatched_[GroupOfLine(number)];
+        auto same = std::find(names.begin(), names.end(), name);
+        if (same == names.end()) return false;
+        names.erase(same);  // each name kept once keeps one name shown
+        return true;
     }
 
 private:
-    const std::vector<std::string>& Names(int group) const {
-        return group == 0 ? folder_ : read_.Candidates[group - 1];
-    }
-    const SettingsContent& read_;
-    const std::vector<std::string> folder_{read_.FolderLine};
-    std::array<std::vector<bool>, 1 + CategoryCount> matched_;
+    std::array<std::vector<std::string_view>, 1 + CategoryCount> unmatched_;  // views into the read content
 };
 
 }  // namespace
