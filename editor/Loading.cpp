@@ -106,15 +106,17 @@ void TfmMain::LoadSettings() {
 }
 
 bool TfmMain::CheckFile(Category category, const std::string& name) {
+    bool tooLong = false;
     // A name that leads out of its folder is no candidate.
-    const std::string onDisk = FolderOnDisk(category) + "\\" + name;
-    if (IsBareFileName(name) && platform_.Files.FileExists(onDisk)) return true;
-    const std::string shown = "\r【" + View(category).Folder.Caption() + "\\" + name + "】";
-    if (IsBareFileName(name) && IsPathTooLong(platform_.Files, onDisk))
-        Application().Backend.MessageDlg(UserText::FileBelowPathTooLong + shown + "\r" + UserText::MoveToShorterPath,
-                                         DialogKind::Error, DialogButtons::Ok);
-    else
-        Application().Backend.MessageDlg(UserText::FileBelowNotFound + shown, DialogKind::Error, DialogButtons::Ok);
+    if (IsBareFileName(name)) {
+        const std::string onDisk = FolderOnDisk(category) + "\\" + name;
+        if (platform_.Files.FileExists(onDisk)) return true;
+        tooLong = IsPathTooLong(platform_.Files, onDisk);
+    }
+    std::string text = std::string(tooLong ? UserText::FileBelowPathTooLong : UserText::FileBelowNotFound) + "\r【" +
+                       View(category).Folder.Caption() + "\\" + name + "】";
+    if (tooLong) text.append("\r").append(UserText::MoveToShorterPath);
+    Application().Backend.MessageDlg(text, DialogKind::Error, DialogButtons::Ok);
     return false;
 }
 
