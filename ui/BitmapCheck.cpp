@@ -114,11 +114,18 @@ bool IsDrawnForm(const Header& header) {
     }
 }
 
-// The decoder stops at end-of-bitmap, on leaving the last row, or at biSizeImage
-// if inside the file (writers often leave it 0 or too large). cut: it did.
+// Where the decoder must stop reading codes: at biSizeImage if inside the file
+// (writers often leave it 0 or too large), else at the file's end. sized: the former.
+std::uint64_t CodesLimit(const Header& header, std::uint64_t at, std::uint64_t fileSize, bool& sized) {
+    sized = header.dataSize != 0 && header.dataSize <= fileSize - at;
+    return sized ? at + header.dataSize : fileSize;
+}
+
+// The decoder stops at end-of-bitmap, on leaving the last row, or at the codes'
+// limit. cut: the limit ended them, not a code.
 bool CodesEndInside(ForwardBytes& file, std::uint64_t at, const Header& header, std::uint64_t& end, bool& cut) {
-    const bool sized = header.dataSize != 0 && header.dataSize <= file.Size() - at;
-    const std::uint64_t limit = sized ? at + header.dataSize : file.Size();
+    bool sized = false;
+    const std::uint64_t limit = CodesLimit(header, at, file.Size(), sized);
     // Reading across biSizeImage stops the decoder; across the file's end it reads past it.
     auto stops = [&](std::uint64_t count) { return at + count > limit; };
     auto ended = [&](bool byCode) {
@@ -158,6 +165,39 @@ bool CodesEndInside(ForwardBytes& file, std::uint64_t at, const Header& header, 
     }
 }
 
+// What the headers alone give: where the loader's copy of them ends and where the pixels start.
+struct Layout {
+    Header header;
+    std::uint64_t tableEnd = 0, pixelsAt = 0;
+    bool runLength = false;
+};
+
+// False for a form the system does not draw, or headers and table that the file cannot hold.
+// Reads only the file header and the first InfoHeaderSize bytes of the info header.
+bool ReadLayout(ForwardBytes& file, Layout& layout) {
+    unsigned char b = 0, m = 0;
+    if (!file.Has(FileHeaderSize + 3) || !file.At(0, b) || !file.At(1, m) || b != 'B' || m != 'M') return false;
+    std::uint32_t offBits = file.Read32(10), infoSize = file.Read32(FileHeaderSize);
+    Header& header = layout.header;
+    if (infoSize == CoreHeaderSize && file.Has(FileHeaderSize + CoreHeaderSize - 1)) header = ReadCoreHeader(file);
+    else if (infoSize >= InfoHeaderSize && file.Has(FileHeaderSize + InfoHeaderSize - 1)) header = ReadInfoHeader(file, infoSize);
+    else return false;
+    if (!IsDrawnForm(header)) return false;
+    layout.tableEnd = header.tableStart + header.colours * header.colourSize;
+    if (layout.tableEnd > file.Size()) return false;  // the loader copies it in one piece
+    // bfSize is ignored, as the system does: writers often get it wrong. A bfOffBits of
+    // 0 or 14 means after the table; inside the file header it is outside the loader's view.
+    if (offBits != 0 && offBits < FileHeaderSize) return false;
+    layout.pixelsAt = offBits > FileHeaderSize ? offBits : layout.tableEnd;
+    if (layout.pixelsAt > file.Size()) return false;
+    layout.runLength = header.compression == Rle8 || header.compression == Rle4;
+    return true;
+}
+
+// Rows padded to 32 bits; biSizeImage is ignored, as the system does. Under
+// MaxBitmapPixels of 32 bits: no overflow.
+std::uint64_t PixelsSize(const Header& header) { return (header.width * header.bits + 31) / 32 * 4 * header.rows; }
+
 }  // namespace
 
 bool HoldsWholeBitmap(BitmapReader& reader) {
@@ -167,31 +207,16 @@ bool HoldsWholeBitmap(BitmapReader& reader) {
 
 bool HoldsWholeBitmap(BitmapReader& reader, BitmapExtent& extent) {
     ForwardBytes file(reader);
-    unsigned char b = 0, m = 0;
-    if (!file.Has(FileHeaderSize + 3) || !file.At(0, b) || !file.At(1, m) || b != 'B' || m != 'M') return false;
-    std::uint32_t offBits = file.Read32(10), infoSize = file.Read32(FileHeaderSize);
-    Header header;
-    if (infoSize == CoreHeaderSize && file.Has(FileHeaderSize + CoreHeaderSize - 1)) header = ReadCoreHeader(file);
-    else if (infoSize >= InfoHeaderSize && file.Has(FileHeaderSize + InfoHeaderSize - 1)) header = ReadInfoHeader(file, infoSize);
-    else return false;
-    if (!IsDrawnForm(header)) return false;
-    std::uint64_t tableEnd = header.tableStart + header.colours * header.colourSize;
-    if (tableEnd > file.Size()) return false;  // the loader copies it in one piece
-    // bfSize is ignored, as the system does: writers often get it wrong. A bfOffBits of
-    // 0 or 14 means after the table; inside the file header it is outside the loader's view.
-    if (offBits != 0 && offBits < FileHeaderSize) return false;
-    std::uint64_t offset = offBits > FileHeaderSize ? offBits : tableEnd;
-    if (offset > file.Size()) return false;
-    extent.infoEnd = tableEnd;
-    extent.pixelsAt = offset;
-    extent.rows = header.rows;
-    extent.runLength = header.compression == Rle8 || header.compression == Rle4;
+    Layout layout;
+    if (!ReadLayout(file, layout)) return false;
+    extent.infoEnd = layout.tableEnd;
+    extent.pixelsAt = layout.pixelsAt;
+    extent.rows = layout.header.rows;
+    extent.runLength = layout.runLength;
     extent.cutAtDataSize = false;
-    if (extent.runLength) return CodesEndInside(file, offset, header, extent.pixelsEnd, extent.cutAtDataSize);
-    // Rows padded to 32 bits; biSizeImage is ignored, as the system does.
-    std::uint64_t stride = (header.width * header.bits + 31) / 32 * 4;
-    extent.pixelsEnd = offset + stride * header.rows;  // under 2^26 pixels of 32 bits: no overflow
-    return stride * header.rows <= file.Size() - offset;
+    if (extent.runLength) return CodesEndInside(file, layout.pixelsAt, layout.header, extent.pixelsEnd, extent.cutAtDataSize);
+    extent.pixelsEnd = layout.pixelsAt + PixelsSize(layout.header);
+    return extent.pixelsEnd <= file.Size();
 }
 
 namespace {
@@ -215,6 +240,24 @@ private:
 }  // namespace
 
 bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize) {
+    BitmapExtent ignored;
+    return HoldsWholeBitmap(bytes, fileSize, ignored);
+}
+
+bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize, BitmapExtent& extent) {
     MemoryReader reader(bytes, fileSize);
-    return HoldsWholeBitmap(reader);
+    return HoldsWholeBitmap(reader, extent);
+}
+
+std::uint64_t BitmapReadBound(std::string_view head, std::uint64_t fileSize) {
+    MemoryReader reader(head.substr(0, BitmapHeadSize), fileSize);
+    ForwardBytes file(reader);
+    Layout layout;
+    // Refused on the head alone: nothing more to read.
+    if (!ReadLayout(file, layout)) return std::min<std::uint64_t>(std::min(head.size(), BitmapHeadSize), fileSize);
+    bool sized = false;
+    const std::uint64_t pixelsEnd = layout.runLength ? CodesLimit(layout.header, layout.pixelsAt, fileSize, sized)
+                                                     : layout.pixelsAt + PixelsSize(layout.header);
+    // The table may reach past the pixels, which may overlap it.
+    return std::min(fileSize, std::max(pixelsEnd, layout.tableEnd));
 }

@@ -36,3 +36,14 @@ bool HoldsWholeBitmap(BitmapReader& file, BitmapExtent& extent);
 
 // bytes is the start of a file of fileSize bytes.
 bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize);
+bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize, BitmapExtent& extent);
+
+// The file header and the first 40 bytes of an info header (all of a core header).
+constexpr std::size_t BitmapHeadSize = 54;
+
+// How many bytes from the start of a file of fileSize bytes the check and the
+// loader may read, told by head, its first BitmapHeadSize bytes (fewer in a
+// shorter file): the headers and the colour table, then the pixels, or the
+// run-length codes up to biSizeImage where it lies inside the file, else to
+// its end. HoldsWholeBitmap over these bytes says what it says over the file.
+std::uint64_t BitmapReadBound(std::string_view head, std::uint64_t fileSize);

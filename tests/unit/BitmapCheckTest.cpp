@@ -187,6 +187,54 @@ TEST(BitmapCheck, AcceptsWholeBitmapsOfEveryFormAndRefusesBrokenOnes) { ExpectVe
 TEST(BitmapCheck, AsksForNoMoreThanTheLoaderReads) { ExpectVerdicts(ReadsInsideTheFile()); }
 TEST(BitmapCheck, BoundsTheDecodedPicture) { ExpectVerdicts(OfBoundedSize()); }
 
+// The loader reads a file into memory of the size its first bytes bound, then
+// checks it there: over those bytes the check must say what it says over the
+// whole file, and what it lets through must lie inside them.
+TEST(BitmapCheck, ReadsNoFurtherThanTheHeadersBound) {
+    std::vector<Case> all = Cases();
+    for (const std::vector<Case>& more : {ReadsInsideTheFile(), OfBoundedSize()}) all.insert(all.end(), more.begin(), more.end());
+    for (const Case& row : all) {
+        const std::string_view file = row.file;
+        const std::uint64_t bound = BitmapReadBound(file.substr(0, BitmapHeadSize), file.size());
+        ASSERT_LE(bound, file.size()) << row.name;
+        BitmapExtent extent;
+        EXPECT_EQ(HoldsWholeBitmap(file.substr(0, bound), file.size(), extent), row.whole) << row.name;
+        if (!row.whole) continue;
+        EXPECT_LE(extent.infoEnd, bound) << row.name << ": the headers and table";
+        EXPECT_LE(extent.pixelsEnd, bound) << row.name << ": the pixels";
+    }
+}
+
+// What the loader never reads stays out of the bound: bytes after the pixels,
+// codes after a data size inside the file.
+TEST(BitmapCheck, BoundsTheReadByTheHeadersAlone) {
+    const std::string plain24 = BitmapFile(37, 23, 24), plain8 = BitmapFile(37, 23, 8), rle8 = BitmapFile(37, 23, 8, BitmapCoding::Rle);
+    const std::string trailing(1000, '\x11');
+    const std::uint64_t tableEnd = HeaderEnd + 256 * 4;
+    struct Row {
+        std::string name, file;
+        std::uint64_t bound;
+    };
+    const Row rows[] = {
+        {"uncompressed, bytes after the pixels", plain24 + trailing, plain24.size()},
+        {"uncompressed, a wrong image size", Set(plain24 + trailing, SizeImage, 7), plain24.size()},
+        {"uncompressed, cut short", Shortened(plain24), plain24.size() - 1},
+        {"pixels inside the table, which ends after them", Set(plain8, OffBits, HeaderEnd + 4), tableEnd},
+        {"pixels after a gap", Lengthened(plain24, 100, 40) + trailing, plain24.size() + 100},
+        {"core header", CoreBitmap(37, 23, 8) + trailing, CoreBitmap(37, 23, 8).size()},
+        {"RLE, codes up to their data size", rle8 + trailing, rle8.size()},
+        {"RLE, data size 0: up to the end", Set(rle8 + trailing, SizeImage, 0), rle8.size() + trailing.size()},
+        {"RLE, data size past the end: up to the end", Set(rle8 + trailing, SizeImage, 0xFFFFFFFF), rle8.size() + trailing.size()},
+        {"no bitmap: the head alone", Set(plain24, 0, 'X', 1), BitmapHeadSize},
+        {"a form never drawn: the head alone", Set(plain24, BitCount, 2, 2), BitmapHeadSize},
+        {"shorter than a head", "BM", 2},
+    };
+    for (const Row& row : rows) {
+        const std::string_view file = row.file;
+        EXPECT_EQ(BitmapReadBound(file.substr(0, BitmapHeadSize), file.size()), row.bound) << row.name;
+    }
+}
+
 TEST(BitmapCheck, RefusesAHeadTooShortToRead) {
     std::string file = BitmapFile(37, 23, 24);
     EXPECT_FALSE(HoldsWholeBitmap(std::string_view(file).substr(0, 20), file.size()));

@@ -4,47 +4,32 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
+#include "base/Exception.h"
 #include "base/win32/FileHandle.h"
 #include "ui/BitmapCheck.h"
 
 namespace {
 
-// The system decodes this copy, never the file; a failed read ends it as the end would.
-class FileReader : public BitmapReader {
-public:
-    FileReader(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
-    std::uint64_t FileSize() const override { return size_; }
-    std::size_t ReadNext(char* buffer, std::size_t count) override {
-        std::size_t total = 0;
-        while (total < count && !error_) {
-            DWORD got = 0;
-            if (!ReadFile(file_, buffer + total, static_cast<DWORD>(count - total), &got, nullptr)) {
-                error_ = LastErrorCode();
-                break;
-            }
-            if (got == 0) break;
-            total += got;
-        }
-        kept_.append(buffer, total);
-        return total;
-    }
-    int Error() const { return error_; }
-    void KeepUpTo(std::uint64_t size) {
-        char block[16 * 1024];
-        while (kept_.size() < size && ReadNext(block, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof block, size - kept_.size()))) != 0) {
-        }
-    }
-    std::string& Kept() { return kept_; }
+// Pieces below the largest request that Windows 2000 and XP map whole for a
+// driver (under 32 MB on XP x64): a larger one can fail with ERROR_NO_SYSTEM_RESOURCES.
+const std::size_t ReadPiece = 16 * 1024 * 1024;
 
-private:
-    HANDLE file_;
-    std::uint64_t size_;
-    std::string kept_;
-    int error_ = 0;
-};
+// Fills buffer from the file's position on; got is short only at the end. 0 or the system's code.
+int ReadInto(HANDLE file, char* buffer, std::size_t count, std::size_t& got) {
+    got = 0;
+    while (got < count) {
+        DWORD piece = 0;
+        if (!ReadFile(file, buffer + got, static_cast<DWORD>(std::min(count - got, ReadPiece)), &piece, nullptr))
+            return LastErrorCode();
+        if (piece == 0) break;
+        got += piece;
+    }
+    return 0;
+}
 
 // FindFirstFileA is already imported; GetFileSize would be one more import.
 int EntrySize(const char* path, std::uint64_t& size) {
@@ -66,18 +51,21 @@ const std::size_t TableRoom = 256 * sizeof(RGBQUAD);
 // literal. Zeros alone would be line ends, two bytes for each of 2^26 rows.
 const std::size_t MarginSize = 512;
 const std::size_t MarginSlack = 2;  // past the stated size, for a code read across it
+const std::size_t MarginRoom = MarginSize + MarginSlack;
 
-void AppendMargin(std::string& bits) {
-    for (std::size_t i = 0; i < MarginSize; ++i) bits += i % 3 == 2 ? '\x01' : '\0';
-    bits.append(MarginSlack, '\0');
+void WriteMargin(char* at) {
+    for (std::size_t i = 0; i < MarginSize; ++i) at[i] = i % 3 == 2 ? '\x01' : '\0';
+    std::memset(at + MarginSize, 0, MarginSlack);
 }
+
+bool IsOutOfMemory(DWORD error) { return error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY; }
 
 void PutField32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
 }
 
-std::string InfoOf(const std::string& file, const BitmapExtent& extent, std::size_t dataSize) {
-    std::string info = file.substr(FileHeaderSize, static_cast<std::size_t>(extent.infoEnd) - FileHeaderSize);
+std::string InfoOf(const char* file, const BitmapExtent& extent, std::size_t dataSize) {
+    std::string info(file + FileHeaderSize, static_cast<std::size_t>(extent.infoEnd) - FileHeaderSize);
     if (info.size() >= sizeof(BITMAPCOREHEADER) && static_cast<unsigned char>(info[0]) == sizeof(BITMAPCOREHEADER)) {
         // BITMAPCOREHEADER becomes BITMAPINFOHEADER, RGBTRIPLE RGBQUAD, as the loader does.
         BITMAPCOREHEADER core;
@@ -106,7 +94,8 @@ std::string InfoOf(const std::string& file, const BitmapExtent& extent, std::siz
     return info;
 }
 
-HBITMAP Decode(const std::string& info, const std::string& bits, const BitmapExtent& extent) {
+// Out of memory (Error ERROR_NOT_ENOUGH_MEMORY) when a call that failed said so and no bitmap came of it.
+LoadedBitmap Decode(const std::string& info, const char* bits, const BitmapExtent& extent) {
     auto header = reinterpret_cast<const BITMAPINFO*>(info.data());
     // The loader's section: the file's depth and colours, no masks.
     std::string plainInfo = info;
@@ -115,54 +104,74 @@ HBITMAP Decode(const std::string& info, const std::string& bits, const BitmapExt
         PutField32(plainInfo, offsetof(BITMAPINFOHEADER, biSizeImage), 0);
     }
     HDC screen = GetDC(nullptr);
-    if (!screen) return nullptr;
+    if (!screen) return {};
+    // A failing GDI call need not set the last error: cleared before each, no earlier code counts.
+    bool starved = false;
+    auto noting = [&](auto call) {
+        SetLastError(0);
+        auto result = call();
+        if (!result) starved = starved || IsOutOfMemory(GetLastError());
+        return result;
+    };
     void* pixels = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(plainInfo.data()), DIB_RGB_COLORS, &pixels, nullptr, 0);
-    if (bitmap && !SetDIBits(screen, bitmap, 0, static_cast<UINT>(extent.rows), bits.data(), header, DIB_RGB_COLORS)) {
+    HBITMAP bitmap = noting([&] {
+        return CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(plainInfo.data()), DIB_RGB_COLORS, &pixels, nullptr, 0);
+    });
+    const UINT rows = static_cast<UINT>(extent.rows);
+    if (bitmap && !noting([&] { return SetDIBits(screen, bitmap, 0, rows, bits, header, DIB_RGB_COLORS); })) {
         DeleteObject(bitmap);
         bitmap = nullptr;
     }
-    if (!bitmap) bitmap = CreateDIBitmap(screen, &header->bmiHeader, CBM_INIT, bits.data(), header, DIB_RGB_COLORS);
+    if (!bitmap)
+        bitmap = noting([&] { return CreateDIBitmap(screen, &header->bmiHeader, CBM_INIT, bits, header, DIB_RGB_COLORS); });
     ReleaseDC(nullptr, screen);
-    return bitmap;
+    if (!bitmap && starved) return {nullptr, ERROR_NOT_ENOUGH_MEMORY};
+    return {bitmap, 0};
 }
 
 }  // namespace
 
 LoadedBitmap ReadBitmapFile(const char* path) {
-    // No writer may change it between the check and the copy.
+    // No writer may change it between the check and the decode.
     HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return {nullptr, LastErrorCode()};
     FileHandle file(handle);
     std::uint64_t size = 0;
     if (int error = EntrySize(path, size)) return {nullptr, error};
-    FileReader reader(file.Get(), size);
-    BitmapExtent extent;
+    char head[BitmapHeadSize];
+    std::size_t headRead = 0;
+    if (int error = ReadInto(file.Get(), head, sizeof head, headRead)) return {nullptr, error};
     try {
-        bool whole = HoldsWholeBitmap(reader, extent);
-        if (reader.Error()) return {nullptr, reader.Error()};
-        if (!whole) return {};
-        // Bounded by the check: MaxBitmapPixels of 32 bits, or codes inside the file.
-        reader.KeepUpTo(extent.pixelsEnd);
-        if (reader.Error()) return {nullptr, reader.Error()};
-        const std::string& kept = reader.Kept();
-        if (kept.size() < extent.pixelsEnd) return {};  // shorter than its entry said
-        // Decoders trust the stated size (Wine's RLE one reads past it): make it exact.
-        std::string bits = kept.substr(static_cast<std::size_t>(extent.pixelsAt),
-                                       static_cast<std::size_t>(extent.pixelsEnd - extent.pixelsAt));
+        // Every byte the check and the decoder read, and room for the margin after
+        // them: the one copy of the file, which the decoder reads in place.
+        const std::uint64_t bound = BitmapReadBound({head, headRead}, size);
+        if (bound > SIZE_MAX - MarginRoom) return {nullptr, ERROR_NOT_ENOUGH_MEMORY};
+        const std::size_t length = static_cast<std::size_t>(bound);
+        std::unique_ptr<char[]> storage(new (std::nothrow) char[length + MarginRoom]);
+        if (!storage) return {nullptr, ERROR_NOT_ENOUGH_MEMORY};
+        const std::size_t kept = std::min(headRead, length);
+        std::memcpy(storage.get(), head, kept);
+        std::size_t got = 0;
+        if (int error = ReadInto(file.Get(), storage.get() + kept, length - kept, got)) return {nullptr, error};
+        if (kept + got < length) return {};  // shorter than its entry said
+        BitmapExtent extent;
+        if (!HoldsWholeBitmap({storage.get(), length}, size, extent)) return {};
+        const auto pixelsAt = static_cast<std::size_t>(extent.pixelsAt), pixelsEnd = static_cast<std::size_t>(extent.pixelsEnd);
         // Codes cut by biSizeImage keep it: the decoder stops there, as on the file.
-        std::size_t dataSize = extent.cutAtDataSize ? bits.size() : bits.size() + MarginSize;
-        AppendMargin(bits);
-        const std::string info = InfoOf(kept, extent, dataSize);
-        std::string().swap(reader.Kept());  // the file's copy is done with: half the memory for the decode
-        return {Decode(info, bits, extent), 0};
+        const std::size_t dataSize = pixelsEnd - pixelsAt + (extent.cutAtDataSize ? 0 : MarginSize);
+        // Before the margin, which may cover a table that reaches past the pixels.
+        const std::string info = InfoOf(storage.get(), extent, dataSize);
+        // Decoders trust the stated size (Wine's RLE one reads past it): stop them at the pixels' end.
+        WriteMargin(storage.get() + pixelsEnd);
+        return Decode(info, storage.get() + pixelsAt, extent);
     } catch (const std::bad_alloc&) {
-        return {};  // no room for the copy: no picture, as when the system cannot load one
+        return {nullptr, ERROR_NOT_ENOUGH_MEMORY};
     }
 }
 
 HBITMAP LoadBitmapFile(const char* path) {
     LoadedBitmap loaded = ReadBitmapFile(path);
+    if (loaded.Error == ERROR_NOT_ENOUGH_MEMORY) throw EOutOfMemory();
     CheckIo(loaded.Error);
     return loaded.Bitmap;
 }

@@ -1,18 +1,22 @@
 #pragma once
-// Bitmaps are checked against their headers, then decoded from a copy in memory
-// with a margin: the system's decoders read past the end of a truncated file.
+// Bitmaps are read once into memory of the size their headers give, checked
+// there, and decoded in place with a margin after the pixels: the system's
+// decoders read past the end of a truncated file.
 
 #include <windows.h>
 
 #include "base/IoError.h"
 
 // A DIB section of the file's depth, else a screen-format bitmap; null on a
-// bad or unreadable file (Error has the code). The caller deletes it.
+// bad or unreadable file (Error has the code), or when memory runs out (Error
+// is ERROR_NOT_ENOUGH_MEMORY). Never throws: the file dialog's hook calls it.
+// The caller deletes it.
 struct LoadedBitmap {
     HBITMAP Bitmap = nullptr;
     int Error = 0;
 };
 LoadedBitmap ReadBitmapFile(const char* path);
 
-// Throws EInOutError on failure.
+// Null for a bad file; throws EOutOfMemory when memory runs out, EInOutError
+// when the file cannot be read.
 HBITMAP LoadBitmapFile(const char* path);
