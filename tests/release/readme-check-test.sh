@@ -35,6 +35,12 @@ convert() {
     iconv -f UTF-8 -t CP932 | LC_ALL=C sed "s/\$/$cr/"
 }
 
+# The planted faults add up to two lines each: they go into the guide with
+# its last blank lines taken out, so that no planted file is too long
+# because of the guide's own length.
+roomy=$work/roomy.txt
+LC_ALL=C awk -v blanks="$(grep -c '^$' "$guide")" '/^$/ && ++seen > blanks - 4 { next } { print }' "$guide" >"$roomy"
+
 # The guide with lines added at its end, to make it COUNT lines long.
 padded_to() {
     cat "$guide"
@@ -60,69 +66,69 @@ build() {
     301-lines)
         padded_to 301 | convert >"$2" ;;
     80-bytes-ascii)  # as wide as a line may be
-        { cat "$guide"; repeated x 80; } | convert >"$2" ;;
+        { cat "$roomy"; repeated x 80; } | convert >"$2" ;;
     81-bytes-ascii)
-        { cat "$guide"; repeated x 81; } | convert >"$2" ;;
+        { cat "$roomy"; repeated x 81; } | convert >"$2" ;;
     80-bytes-kanji)  # 40 double-byte characters
-        { cat "$guide"; repeated 壁 40; } | convert >"$2" ;;
+        { cat "$roomy"; repeated 壁 40; } | convert >"$2" ;;
     82-bytes-kanji)  # 41 of them: bytes count, not characters
-        { cat "$guide"; repeated 壁 41; } | convert >"$2" ;;
+        { cat "$roomy"; repeated 壁 41; } | convert >"$2" ;;
     headings-swapped)  # the appendix after the history
-        LC_ALL=C sed -e 's/^【付録】$/【〓】/' -e 's/^【履歴】$/【付録】/' -e 's/^【〓】$/【履歴】/' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed -e 's/^【付録】$/【〓】/' -e 's/^【履歴】$/【付録】/' -e 's/^【〓】$/【履歴】/' <"$roomy" | convert >"$2" ;;
     heading-missing)
-        LC_ALL=C sed '/^【アンインストール】$/d' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed '/^【アンインストール】$/d' <"$roomy" | convert >"$2" ;;
     heading-extra)
-        LC_ALL=C sed 's/^【付録】$/【その他】\n\n【付録】/' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed 's/^【付録】$/【その他】\n\n【付録】/' <"$roomy" | convert >"$2" ;;
     heading-indented)  # no longer a heading line of its own
-        LC_ALL=C sed 's/^【使い方】$/  【使い方】/' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed 's/^【使い方】$/  【使い方】/' <"$roomy" | convert >"$2" ;;
     text-broken-at-blank)  # a program text run over two lines where it has a blank
-        LC_ALL=C sed 's/ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません/ｽﾀｰﾄｱｯﾌﾟ\n    ﾌｫﾙﾀﾞが見つかりません/' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed 's/ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません/ｽﾀｰﾄｱｯﾌﾟ\n    ﾌｫﾙﾀﾞが見つかりません/' <"$roomy" | convert >"$2" ;;
     text-broken-between-characters)  # the same, between two characters: no longer found by a search
-        LC_ALL=C sed 's/ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません/ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが\n    見つかりません/' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed 's/ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません/ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが\n    見つかりません/' <"$roomy" | convert >"$2" ;;
     text-cut-after-comma)  # a text cut right after 、: each piece still found
-        LC_ALL=C sed 's/設定ファイルに、読み込めなかった/設定ファイルに、\n    読み込めなかった/' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed 's/設定ファイルに、読み込めなかった/設定ファイルに、\n    読み込めなかった/' <"$roomy" | convert >"$2" ;;
     text-cut-after-comma-and-blank)  # a blank after the 、 keeps the lines apart
-        LC_ALL=C sed 's/設定ファイルに、読み込めなかった/設定ファイルに、 \n    読み込めなかった/' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed 's/設定ファイルに、読み込めなかった/設定ファイルに、 \n    読み込めなかった/' <"$roomy" | convert >"$2" ;;
     wide-digit)  # a digit written full-width
-        LC_ALL=C sed 's/10 分で始める/１０ 分で始める/' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed 's/10 分で始める/１０ 分で始める/' <"$roomy" | convert >"$2" ;;
     sign-in-twice)  # Windows' word for logging on, on two more lines
-        { cat "$guide"; echo 'サインインします。'; echo 'サインアウトします。'; } | convert >"$2" ;;
+        { cat "$roomy"; echo 'サインインします。'; echo 'サインアウトします。'; } | convert >"$2" ;;
     one-bare-lf)  # line 3 lost its CR
-        convert <"$guide" | LC_ALL=C sed "3s/$cr\$//" >"$2" ;;
+        convert <"$roomy" | LC_ALL=C sed "3s/$cr\$//" >"$2" ;;
     all-bare-lf)  # converted, but the line ends left as LF
-        iconv -f UTF-8 -t CP932 <"$guide" >"$2" ;;
+        iconv -f UTF-8 -t CP932 <"$roomy" >"$2" ;;
     no-final-crlf)  # the last CR LF cut off
-        content=$(convert <"$guide")
+        content=$(convert <"$roomy")
         printf '%s' "${content%"$cr"}" >"$2" ;;
     final-cr-only)  # the last line ends in CR, its LF cut off
-        content=$(convert <"$guide")
+        content=$(convert <"$roomy")
         printf '%s' "$content" >"$2" ;;
     bare-cr)  # a CR in the middle of line 10
-        convert <"$guide" | LC_ALL=C sed "10s/^\\(.\\)/\\1$cr/" >"$2" ;;
+        convert <"$roomy" | LC_ALL=C sed "10s/^\\(.\\)/\\1$cr/" >"$2" ;;
     invalid-byte)  # 0xFF, no character of CP932, in line 5
-        convert <"$guide" | LC_ALL=C sed "5s/^/$ff/" >"$2" ;;
+        convert <"$roomy" | LC_ALL=C sed "5s/^/$ff/" >"$2" ;;
     lead-without-trail)  # a lead byte right before the CR of line 7
-        convert <"$guide" | LC_ALL=C sed "7s/$cr\$/$lead$cr/" >"$2" ;;
+        convert <"$roomy" | LC_ALL=C sed "7s/$cr\$/$lead$cr/" >"$2" ;;
     utf8-not-converted)  # CR LF added, but left in UTF-8
-        LC_ALL=C sed "s/\$/$cr/" <"$guide" >"$2" ;;
+        LC_ALL=C sed "s/\$/$cr/" <"$roomy" >"$2" ;;
     saisei-no-space)  # 再 生 written 再生
-        LC_ALL=C sed 's/再 生/再生/g' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed 's/再 生/再生/g' <"$roomy" | convert >"$2" ;;
     saisei-wide-space)  # 再 生 written with a full-width space
-        LC_ALL=C sed 's/再 生/再　生/g' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed 's/再 生/再　生/g' <"$roomy" | convert >"$2" ;;
     without:*)  # one caption or warning sentence replaced everywhere
         caption=${1#without:}
-        LC_ALL=C sed "s/$caption/〓〓/g" <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed "s/$caption/〓〓/g" <"$roomy" | convert >"$2" ;;
     without-row:*)  # the line of one family in the version table deleted
         label=${1#without-row:}
         LC_ALL=C awk -v label="$label" '
             { line = $0; sub(/^ +/, "", line) }
-            index(line, label "  ") != 1' <"$guide" | convert >"$2" ;;
+            index(line, label "  ") != 1' <"$roomy" | convert >"$2" ;;
     vista-start-changes)  # a wrong cell: Vista / 7 said to change the start-up sound
-        LC_ALL=C sed '/^ *Vista \/ 7  /s/変わらない/変わる    /' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed '/^ *Vista \/ 7  /s/変わらない/変わる    /' <"$roomy" | convert >"$2" ;;
     row-single-blanks)  # the cells of the XP row one blank apart
-        LC_ALL=C sed '/^ *NT 4.0 \/ 2000 \/ XP  /{s/^ *//;s/   */ /g;s/^/  /}' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed '/^ *NT 4.0 \/ 2000 \/ XP  /{s/^ *//;s/   */ /g;s/^/  /}' <"$roomy" | convert >"$2" ;;
     warning-split)  # the UTF-8 sentence broken over two lines
-        LC_ALL=C sed 's/UTF-8 で保存しないで下さい。/UTF-8 で\n保存しないで下さい。/' <"$guide" | convert >"$2" ;;
+        LC_ALL=C sed 's/UTF-8 で保存しないで下さい。/UTF-8 で\n保存しないで下さい。/' <"$roomy" | convert >"$2" ;;
     empty)
         : >"$2" ;;
     *)
