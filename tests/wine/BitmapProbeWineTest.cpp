@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -202,25 +203,41 @@ private:
 
 using RowMaker = std::function<void(std::uint32_t row, char* bytes)>;
 
-// head, then rows of rowSize bytes each, in pieces of a few mebibytes: no file-sized buffer.
-void WriteRows(const std::string& path, const std::string& head, std::size_t rowSize, std::uint32_t rows, const RowMaker& makeRow) {
+// head, then rows of rowSize bytes each, in pieces of a few mebibytes: no
+// file-sized buffer. Rows that repeat every period rows (0: none do) are made
+// once, which spares an emulated 32-bit test most of its time.
+void WriteRows(const std::string& path, const std::string& head, std::size_t rowSize, std::uint32_t rows,
+               const RowMaker& makeRow, std::uint32_t period = 0) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
     const std::size_t piece = 4 * 1024 * 1024;
-    std::string buffer = head;
     bool written = true;
-    auto flush = [&] {
+    auto write = [&](const std::string& bytes) {
         DWORD count = 0;
-        written = written && WriteFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &count, nullptr) && count == buffer.size();
-        buffer.clear();
+        written = written && WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr) && count == bytes.size();
     };
-    for (std::uint32_t row = 0; row < rows; ++row) {
+    write(head);
+    // Whole periods in a piece: each piece then starts a period, and is the same piece.
+    const std::uint32_t pieceRows =
+        period && period * rowSize <= piece ? static_cast<std::uint32_t>(piece / rowSize / period) * period : 0;
+    std::string buffer, repeated;
+    for (std::uint32_t row = 0; row < rows;) {
+        if (pieceRows && !repeated.empty() && rows - row >= pieceRows) {
+            write(repeated);
+            row += pieceRows;
+            continue;
+        }
         const std::size_t at = buffer.size();
         buffer.resize(at + rowSize);
         makeRow(row, &buffer[at]);
-        if (buffer.size() >= piece) flush();
+        ++row;
+        if (buffer.size() >= piece || (pieceRows && row % pieceRows == 0)) {
+            write(buffer);
+            if (pieceRows && row == pieceRows) repeated = buffer;
+            buffer.clear();
+        }
     }
-    flush();
+    write(buffer);
     CloseHandle(file);
     EXPECT_TRUE(written) << path;
 }
@@ -271,6 +288,7 @@ TEST(BitmapLoadProbe, TheLargestPicturesAreDrawnWithOneCopyOfTheirFile) {
         std::size_t rowSize;
         std::uint32_t width, rows;
         RowMaker makeRow;
+        std::uint32_t period;  // of the rows, 0 for none
         std::vector<std::pair<std::uint32_t, std::uint32_t>> points;  // x right, y down
         std::function<COLORREF(std::uint32_t x, std::uint32_t row)> colourAt;
         std::uint64_t pictureSize;  // the decoded picture's bytes, rows padded to 32 bits
@@ -288,6 +306,7 @@ TEST(BitmapLoadProbe, TheLargestPicturesAreDrawnWithOneCopyOfTheirFile) {
                  std::memcpy(bytes + 4 * x, &colour, 4);
              }
          },
+         0,
          {{0, 0}, {side - 1, 0}, {0, side - 1}, {side - 1, side - 1}, {4100, 3000}},
          [](std::uint32_t x, std::uint32_t row) { return AsColorRef(TrueColourAt(x, row)); }, std::uint64_t{side} * side * 4, 1},
         // A run of one pixel and a line end a row, in a colour of the row's own.
@@ -296,6 +315,7 @@ TEST(BitmapLoadProbe, TheLargestPicturesAreDrawnWithOneCopyOfTheirFile) {
              const char codes[4] = {1, static_cast<char>(row & 0xFF), 0, 0};
              std::memcpy(bytes, codes, 4);
          },
+         256,
          {{0, 0}, {0, tall - 1}, {0, 12345678}},
          [&](std::uint32_t, std::uint32_t row) {
              const std::size_t entry = 54 + 4 * (row & 0xFF);
@@ -307,7 +327,7 @@ TEST(BitmapLoadProbe, TheLargestPicturesAreDrawnWithOneCopyOfTheirFile) {
     ASSERT_TRUE(files.Made());
     for (const Largest& picture : cases) {
         const std::string path = files.Path(std::to_string(&picture - cases) + ".bmp");
-        WriteRows(path, picture.head, picture.rowSize, picture.rows, picture.makeRow);
+        WriteRows(path, picture.head, picture.rowSize, picture.rows, picture.makeRow, picture.period);
         std::string arguments = "show \"" + path + "\"";
         for (auto [x, y] : picture.points) arguments += " " + std::to_string(x) + " " + std::to_string(y);
         DWORD exitCode = 0;
