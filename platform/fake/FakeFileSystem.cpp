@@ -16,8 +16,9 @@ constexpr std::uint32_t FileAttributeArchive = 0x20;
 
 using Entry = FakeFileSystem::Entry;
 
-// The "A" calls turn a path into at most MAX_PATH UTF-16 characters (a
-// double-byte character is one), and fail with ErrorPathTooLong beyond.
+// The "A" calls fail with ErrorPathTooLong past MAX_PATH UTF-16 characters
+// (a double-byte character is one), as Wine does; Windows counts the final
+// NUL in MAX_PATH and stops one character earlier. No test stands at that edge.
 constexpr std::size_t MaxPathCharacters = 260;
 
 bool IsTooLong(const std::string& path) {
