@@ -129,6 +129,10 @@ build() {
         LC_ALL=C sed '/^ *NT 4.0 \/ 2000 \/ XP  /{s/^ *//;s/   */ /g;s/^/  /}' <"$roomy" | convert >"$2" ;;
     warning-split)  # the UTF-8 sentence broken over two lines
         LC_ALL=C sed 's/UTF-8 で保存しないで下さい。/UTF-8 で\n保存しないで下さい。/' <"$roomy" | convert >"$2" ;;
+    io-error-stopped)  # the editor's I/O error written with the changer's full stop
+        LC_ALL=C sed 's/I\/O ｴﾗｰ (32) ／ I\/O ｴﾗｰ (32)\./I\/O ｴﾗｰ (32)./; s/I\/O ｴﾗｰ (112) /I\/O ｴﾗｰ (112). /' <"$roomy" | convert >"$2" ;;
+    io-error-bare)  # and the changer's without it
+        LC_ALL=C sed 's/I\/O ｴﾗｰ (32) ／ I\/O ｴﾗｰ (32)\./I\/O ｴﾗｰ (32)/' <"$roomy" | convert >"$2" ;;
     empty)
         : >"$2" ;;
     *)
@@ -192,6 +196,8 @@ without:保存は必ず Shift-JIS（ANSI）、改行 CR LF で|1|1|encoding warn
 without:「名前を付けて保存」で文字コード「ANSI」を選びます。|1|1|encoding warning "「名前を付けて保存」
 without:UTF-8 で保存しないで下さい。|1|1|encoding warning "UTF-8 で保存しないで下さい。" is missing
 warning-split|1|1|encoding warning "UTF-8 で保存しないで下さい。" is missing
+io-error-stopped|1|1|as the editor shows it, with no full stop after ")" (I/O ｴﾗｰ (32)), is missing
+io-error-bare|1|1|as the changer shows it, with a full stop (I/O ｴﾗｰ (32).), is missing
 empty|1|+|button caption "表 示" is missing
 EOF
 }

@@ -28,7 +28,9 @@
 #     (Shift-JIS), not as UTF-8, is not on one line of the file;
 #   - a digit is written full-width (０ to ９): digits are half-width throughout;
 #   - signing in is called サインイン or サインアウト on more than one line:
-#     the guide says ログオン, and names Windows' own word once.
+#     the guide says ログオン, and names Windows' own word once;
+#   - an I/O error with its code is not written both as the editor's box
+#     shows it (no full stop after ")") and as the changer's does (with one).
 # The captions and the texts come from the programs' own tables, through
 # ButtonCaptions.cpp and UserTexts.cpp compiled with the host's c++ (kept,
 # by the sources' checksum, in ${TMPDIR:-/tmp}).
@@ -257,6 +259,23 @@ wide_digits=$(iconv -c -f CP932 -t UTF-8 "$file" 2>/dev/null |
 other_word=$(iconv -c -f CP932 -t UTF-8 "$file" 2>/dev/null |
     LC_ALL=C awk '/サインイン|サインアウト/ { n++; lines = lines " " NR } END { if (n > 1) printf "lines%s\n", lines }')
 [ -z "$other_word" ] || fault "サインイン or サインアウト on more than one line (say ログオン, name the other once): $other_word"
+
+# 11. A message as each box shows it: the editor's exception box adds no full
+# stop after ")" (an I/O error with its code: I/O ｴﾗｰ (32)), the changer's
+# box always adds one. Both forms stand in the guide.
+io_forms=$(iconv -c -f CP932 -t UTF-8 "$file" 2>/dev/null | LC_ALL=C awk '
+    {
+        line = $0
+        while (match(line, /I\/O ｴﾗｰ \([0-9]+\)/)) {
+            if (substr(line, RSTART + RLENGTH, 1) == ".") stopped = 1; else bare = 1
+            line = substr(line, RSTART + RLENGTH)
+        }
+    }
+    END {
+        if (!bare) print "an I/O error with its code as the editor shows it, with no full stop after \")\" (I/O ｴﾗｰ (32)), is missing"
+        if (!stopped) print "an I/O error with its code as the changer shows it, with a full stop (I/O ｴﾗｰ (32).), is missing"
+    }')
+fault_each "$io_forms"
 
 if [ "$faults" -ne 0 ]; then
     exit 1
