@@ -1,8 +1,6 @@
 #include "ui/BitmapCheck.h"
 
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -15,44 +13,29 @@ const std::uint64_t MostColours = 256;
 
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
-// Offsets asked for never go below the block last read.
-class ForwardBytes {
+// The bytes at hand of a file of size bytes: past them, as past its end, nothing.
+class FileBytes {
 public:
-    explicit ForwardBytes(BitmapReader& file) : file_(file), size_(file.FileSize()) {}
+    FileBytes(std::string_view bytes, std::uint64_t size) : bytes_(bytes), size_(size) {}
 
-    bool At(std::uint64_t offset, unsigned char& byte) {
-        if (offset >= size_ || offset < start_) return false;
-        while (offset - start_ >= block_.size()) {
-            if (ended_) return false;
-            start_ += block_.size();
-            block_.resize(BlockSize);
-            std::size_t got = file_.ReadNext(block_.data(), BlockSize);
-            block_.resize(got);
-            ended_ = got < BlockSize;
-        }
-        byte = static_cast<unsigned char>(block_[offset - start_]);
+    bool At(std::uint64_t offset, unsigned char& byte) const {
+        if (offset >= size_ || offset >= bytes_.size()) return false;
+        byte = static_cast<unsigned char>(bytes_[static_cast<std::size_t>(offset)]);
         return true;
     }
-    bool Has(std::uint64_t offset) {
-        unsigned char ignored;
-        return At(offset, ignored);
-    }
-    std::uint32_t Read16(std::uint64_t at) {
+    bool Has(std::uint64_t offset) const { return offset < size_ && offset < bytes_.size(); }
+    std::uint32_t Read16(std::uint64_t at) const {
         unsigned char low = 0, high = 0;
         At(at, low);
         At(at + 1, high);
         return low | static_cast<std::uint32_t>(high) << 8;
     }
-    std::uint32_t Read32(std::uint64_t at) { return Read16(at) | Read16(at + 2) << 16; }
+    std::uint32_t Read32(std::uint64_t at) const { return Read16(at) | Read16(at + 2) << 16; }
     std::uint64_t Size() const { return size_; }
 
 private:
-    static const std::size_t BlockSize = 64 * 1024;
-    BitmapReader& file_;
+    std::string_view bytes_;
     std::uint64_t size_;
-    std::uint64_t start_ = 0;  // of the block
-    std::vector<char> block_;
-    bool ended_ = false;
 };
 
 struct Header {
@@ -64,7 +47,7 @@ struct Header {
     std::uint64_t colours = 0, colourSize = 4;
 };
 
-Header ReadCoreHeader(ForwardBytes& file) {
+Header ReadCoreHeader(const FileBytes& file) {
     Header header;
     header.width = file.Read16(FileHeaderSize + 4);
     header.rows = file.Read16(FileHeaderSize + 6);
@@ -75,7 +58,7 @@ Header ReadCoreHeader(ForwardBytes& file) {
     return header;
 }
 
-Header ReadInfoHeader(ForwardBytes& file, std::uint32_t size) {
+Header ReadInfoHeader(const FileBytes& file, std::uint32_t size) {
     Header header;
     std::uint32_t width = file.Read32(FileHeaderSize + 4), height = file.Read32(FileHeaderSize + 8);
     header.width = width < 0x80000000u ? width : 0;  // signed: a negative width is no picture
@@ -123,7 +106,7 @@ std::uint64_t CodesLimit(const Header& header, std::uint64_t at, std::uint64_t f
 
 // The decoder stops at end-of-bitmap, on leaving the last row, or at the codes'
 // limit. cut: the limit ended them, not a code.
-bool CodesEndInside(ForwardBytes& file, std::uint64_t at, const Header& header, std::uint64_t& end, bool& cut) {
+bool CodesEndInside(const FileBytes& file, std::uint64_t at, const Header& header, std::uint64_t& end, bool& cut) {
     bool sized = false;
     const std::uint64_t limit = CodesLimit(header, at, file.Size(), sized);
     // Reading across biSizeImage stops the decoder; across the file's end it reads past it.
@@ -174,7 +157,7 @@ struct Layout {
 
 // False for a form the system does not draw, or headers and table that the file cannot hold.
 // Reads only the file header and the first InfoHeaderSize bytes of the info header.
-bool ReadLayout(ForwardBytes& file, Layout& layout) {
+bool ReadLayout(const FileBytes& file, Layout& layout) {
     unsigned char b = 0, m = 0;
     if (!file.Has(FileHeaderSize + 3) || !file.At(0, b) || !file.At(1, m) || b != 'B' || m != 'M') return false;
     std::uint32_t offBits = file.Read32(10), infoSize = file.Read32(FileHeaderSize);
@@ -200,13 +183,13 @@ std::uint64_t PixelsSize(const Header& header) { return (header.width * header.b
 
 }  // namespace
 
-bool HoldsWholeBitmap(BitmapReader& reader) {
+bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize) {
     BitmapExtent ignored;
-    return HoldsWholeBitmap(reader, ignored);
+    return HoldsWholeBitmap(bytes, fileSize, ignored);
 }
 
-bool HoldsWholeBitmap(BitmapReader& reader, BitmapExtent& extent) {
-    ForwardBytes file(reader);
+bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize, BitmapExtent& extent) {
+    const FileBytes file(bytes, fileSize);
     Layout layout;
     if (!ReadLayout(file, layout)) return false;
     extent.infoEnd = layout.tableEnd;
@@ -219,39 +202,8 @@ bool HoldsWholeBitmap(BitmapReader& reader, BitmapExtent& extent) {
     return extent.pixelsEnd <= file.Size();
 }
 
-namespace {
-
-class MemoryReader : public BitmapReader {
-public:
-    MemoryReader(std::string_view bytes, std::uint64_t size) : bytes_(bytes), size_(size) {}
-    std::uint64_t FileSize() const override { return size_; }
-    std::size_t ReadNext(char* buffer, std::size_t count) override {
-        std::size_t copied = std::min(count, bytes_.size());
-        if (copied) std::memcpy(buffer, bytes_.data(), copied);
-        bytes_.remove_prefix(copied);
-        return copied;
-    }
-
-private:
-    std::string_view bytes_;
-    std::uint64_t size_;
-};
-
-}  // namespace
-
-bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize) {
-    BitmapExtent ignored;
-    return HoldsWholeBitmap(bytes, fileSize, ignored);
-}
-
-bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize, BitmapExtent& extent) {
-    MemoryReader reader(bytes, fileSize);
-    return HoldsWholeBitmap(reader, extent);
-}
-
 std::uint64_t BitmapReadBound(std::string_view head, std::uint64_t fileSize) {
-    MemoryReader reader(head.substr(0, BitmapHeadSize), fileSize);
-    ForwardBytes file(reader);
+    const FileBytes file(head.substr(0, BitmapHeadSize), fileSize);
     Layout layout;
     // Refused on the head alone: nothing more to read.
     if (!ReadLayout(file, layout)) return std::min<std::uint64_t>(std::min(head.size(), BitmapHeadSize), fileSize);

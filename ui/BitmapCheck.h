@@ -9,17 +9,6 @@
 // 256 MiB at 32 bits a pixel: more than any screen shows, less than would starve the program.
 constexpr std::uint64_t MaxBitmapPixels = std::uint64_t{1} << 26;
 
-// Read once through, from the start.
-class BitmapReader {
-public:
-    virtual std::uint64_t FileSize() const = 0;
-    // Fewer than count only at the end of the file; throws on a read error.
-    virtual std::size_t ReadNext(char* buffer, std::size_t count) = 0;
-
-protected:
-    ~BitmapReader() = default;
-};
-
 // Offsets from the file's start, as the system's loader takes them.
 struct BitmapExtent {
     std::uint64_t infoEnd = 0;  // the headers, masks and the colour table the loader copies end here
@@ -31,9 +20,6 @@ struct BitmapExtent {
 
 // A bitmap form the system draws, at most MaxBitmapPixels, with every byte the
 // loader reads inside the file (for run-length coding, up to the end code).
-bool HoldsWholeBitmap(BitmapReader& file);
-bool HoldsWholeBitmap(BitmapReader& file, BitmapExtent& extent);
-
 // bytes is the start of a file of fileSize bytes.
 bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize);
 bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize, BitmapExtent& extent);
