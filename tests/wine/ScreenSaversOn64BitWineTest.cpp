@@ -38,6 +38,12 @@ protected:
             GTEST_SKIP() << "the editor under test is no 32-bit program on 64-bit Windows";
         EditorOnWine::SetUp();
         if (IsSkipped()) return;
+        // Not every 64-bit Windows gives a 32-bit program the alias: XP x64
+        // and Server 2003 have it only with an update. The editor then finds
+        // no screen saver in the system's own folder; nothing here to check.
+        if (GetFileAttributesA((RealSystemFolder() + "\\kernel32.dll").c_str()) == INVALID_FILE_ATTRIBUTES)
+            GTEST_SKIP() << "this Windows has no Sysnative alias for 32-bit programs (XP x64 and Server 2003 "
+                            "have it only with an update)";
         view_ = Directory(GetSystemDirectoryA);
         Make(view_ + "\\UtilityTest both.scr");
         Make(RealSystemFolder() + "\\UtilityTest both.scr");

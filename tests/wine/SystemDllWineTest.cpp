@@ -84,29 +84,39 @@ TEST_F(SystemDllsOnWine, TheProbeLoadsEveryDllFromTheSystemFolder) {
         EXPECT_EQ(planted.Ran(), std::vector<std::string>{});
     }
     const std::string system = Lower(Directory(GetSystemDirectoryA));
+    // Windows 2000 knows no side-by-side assemblies (Microsoft's list of
+    // them, "Supported Microsoft Side-by-side Assemblies", starts with XP):
+    // whatever the manifest asks, it loads the system folder's COMCTL32 5.81
+    // ("What is the default version of the shell common controls?", The Old
+    // New Thing).
+    const bool windows2000 = WindowsBefore(5, 1);
     struct Row {
-        const char* Key;       // lower case, as the report is read
-        std::string Expected;  // the start of the value
+        const char* Key;             // lower case, as the report is read
+        std::string Expected;        // the start of the value
+        std::string OnWindows2000;   // the start of the value there, if other
     };
     // clang-format off
     const Row rows[] = {
-        {"bare-name",            system + "\\msimg32.dll"},  // loaded by name after the start
-        {"sndplaysounda",        system + "\\winmm.dll"},    // the look-up of the editor's play
+        {"bare-name",            system + "\\msimg32.dll", ""},  // loaded by name after the start
+        {"sndplaysounda",        system + "\\winmm.dll",   ""},  // the look-up of the editor's play
         // The manifest's COMCTL32, version 6 of its own assembly, not the system folder's 5.
-        {"initcommoncontrolsex", Lower(Directory(GetWindowsDirectoryA)) + "\\winsxs\\"},
+        {"initcommoncontrolsex", Lower(Directory(GetWindowsDirectoryA)) + "\\winsxs\\", system + "\\comctl32.dll"},
     };
     // clang-format on
     const std::string seen = "\n" + Lower(ReadFileBytes(report));
+    const auto wrote = [&seen](const std::string& line) { return seen.find("\n" + line) != std::string::npos; };
     for (const Row& row : rows)
-        EXPECT_NE(seen.find(std::string("\n") + row.Key + "=" + row.Expected), std::string::npos)
+        EXPECT_TRUE(wrote(row.Key + ("=" + row.Expected)) ||
+                    Broken(windows2000 && !row.OnWindows2000.empty() && wrote(row.Key + ("=" + row.OnWindows2000))))
             << row.Key << " should start with " << row.Expected << "; the probe wrote:\n"
             << seen;
-    EXPECT_NE(seen.find("common-controls_6595b64144ccf1df_6."), std::string::npos) << seen;
+    EXPECT_TRUE(seen.find("common-controls_6595b64144ccf1df_6.") != std::string::npos || Broken(windows2000)) << seen;
     // Wine's COMCTL32 of the version 6 assembly reports version 5 of itself.
-    ExpectAsOnWindows(seen.find("\ncomctl32-version=6\n") != std::string::npos,
+    ExpectAsOnWindows(wrote("comctl32-version=6\n") || Broken(windows2000 && wrote("comctl32-version=5\n")),
                       "DllGetVersion of the looked-up COMCTL32 gives 6",
                       "the version 6 assembly's COMCTL32 reports 6.x (DllGetVersion, "
-                      "https://learn.microsoft.com/windows/win32/controls/common-control-versions)");
+                      "https://learn.microsoft.com/windows/win32/controls/common-control-versions); "
+                      "Windows 2000's own reports 5.81");
     DeleteFileA(report.c_str());
     DeleteFileA(probe.c_str());
 }

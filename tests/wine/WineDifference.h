@@ -41,6 +41,19 @@ inline std::string UnsuitableWindows() {
     return "";
 }
 
+// A result that only an older Windows gives, accepted the way Wine's own
+// tests accept one with broken(): it counts on Windows, never under Wine,
+// which must give what today's Windows gives.
+inline bool Broken(bool condition) { return !RunningOnWine() && condition; }
+
+// Whether this Windows is older than major.minor, as GetVersion reports it
+// (true to the version below 6.2, where the tests ask).
+inline bool WindowsBefore(unsigned major, unsigned minor) {
+    const DWORD version = GetVersion();
+    const unsigned reported[2] = {LOBYTE(LOWORD(version)), HIBYTE(LOWORD(version))};
+    return reported[0] < major || (reported[0] == major && reported[1] < minor);
+}
+
 inline void ExpectAsOnWindows(bool holds, const std::string& check, const char* windowsDoes) {
     if (!RunningOnWine()) {
         EXPECT_TRUE(holds) << check << " (Windows: " << windowsDoes << ")";
