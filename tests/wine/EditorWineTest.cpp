@@ -115,28 +115,52 @@ TEST_F(EditorOnWine, AMissingCandidateShowsTheNotFoundBoxBeforeTheWindow) {
     EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
-// A sound that is there, in a folder whose path with the name passes
-// MAX_PATH characters (made through the wide calls with "\\?\"): the "A"
-// calls refuse the path, and the box says so rather than "not found".
-TEST_F(EditorOnWine, ACandidatePathTooLongForTheSystemIsSaidAsSuch) {
-    struct Made {
-        std::vector<std::wstring> Paths;  // "\\?\" included, removed deepest first
-        ~Made() {
-            for (auto path = Paths.rbegin(); path != Paths.rend(); ++path)
-                if (!DeleteFileW(path->c_str())) RemoveDirectoryW(path->c_str());
+// Folders made through the wide calls with "\\?\", deeper than the "A"
+// calls take; removed with what was put in them, deepest first.
+class DeepFolder {
+public:
+    // Folders under from, so that from\...\name has length characters.
+    DeepFolder(std::string from, std::size_t nameSize, std::size_t length) : path_(std::move(from)) {
+        for (std::size_t missing; (missing = length - std::min(length, path_.size() + 1 + nameSize)) >= 2;) {
+            path_ += "\\" + std::string(missing >= 43 ? 40 : missing - 1, 'd');
+            made_.push_back(Long(path_));
+            EXPECT_TRUE(CreateDirectoryW(made_.back().c_str(), nullptr)) << GetLastError();
         }
-    } made;
-    std::string deep = Sounds();
-    CreateDirectoryA(Sounds().c_str(), nullptr);
-    while (deep.size() + std::string("\\far.wav").size() <= 280) {
-        deep += "\\" + std::string(40, 'd');
-        made.Paths.push_back(L"\\\\?\\" + std::wstring(deep.begin(), deep.end()));
-        ASSERT_TRUE(CreateDirectoryW(made.Paths.back().c_str(), nullptr)) << GetLastError();
+        EXPECT_EQ(path_.size() + 1 + nameSize, length);
     }
-    made.Paths.push_back(L"\\\\?\\" + std::wstring(deep.begin(), deep.end()) + L"\\far.wav");
-    HANDLE file = CreateFileW(made.Paths.back().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << "the sound is there";
-    CloseHandle(file);
+    ~DeepFolder() {
+        for (auto path = made_.rbegin(); path != made_.rend(); ++path)
+            if (!DeleteFileW(path->c_str())) RemoveDirectoryW(path->c_str());
+    }
+    const std::string& Path() const { return path_; }
+    bool Put(const std::string& name, const std::string& bytes) {
+        made_.push_back(Long(path_ + "\\" + name));
+        HANDLE file = CreateFileW(made_.back().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        DWORD written = 0;
+        const bool wrote = file != INVALID_HANDLE_VALUE &&
+                           WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+        return wrote && written == bytes.size();
+    }
+    bool Copy(const std::string& from, const std::string& name) {
+        made_.push_back(Long(path_ + "\\" + name));
+        return CopyFileW(Long(from).c_str(), made_.back().c_str(), TRUE);
+    }
+
+private:
+    static std::wstring Long(const std::string& path) { return L"\\\\?\\" + std::wstring(path.begin(), path.end()); }
+    std::string path_;
+    std::vector<std::wstring> made_;
+};
+
+// A sound that is there, in a folder whose path with the name passes
+// MAX_PATH characters: the "A" calls refuse the path, and the box says so
+// rather than "not found".
+TEST_F(EditorOnWine, ACandidatePathTooLongForTheSystemIsSaidAsSuch) {
+    CreateDirectoryA(Sounds().c_str(), nullptr);
+    DeepFolder folder(Sounds(), std::string("far.wav").size(), 281);
+    ASSERT_TRUE(folder.Put("far.wav", "")) << "the sound is there";
+    const std::string deep = folder.Path();
     WriteFileBytes(Settings(), FormatSettings(deep, {{{"far.wav"}, {}, {}, {}}}));
 
     RunningProgram program(Program());
@@ -151,6 +175,36 @@ TEST_F(EditorOnWine, ACandidatePathTooLongForTheSystemIsSaidAsSuch) {
     EXPECT_EQ(window.Items("ListBox1"), std::vector<std::string>{"far.wav"}) << "still listed";
     PostMessageA(window.Handle, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// The editor, renamed short, started from a folder so deep that the settings
+// file's path passes MAX_PATH characters while its own does not (Wine starts
+// no program from a longer path): it says so, and does not take the file for
+// none. The changer reads the file of its own name, as long as its path, so
+// it cannot start where the file's path is too long.
+TEST_F(EditorOnWine, ASettingsPathTooLongForTheSystemIsSaidAsSuch) {
+    DeepFolder folder(folder_, std::string("Shufflo.dat").size(), 262);
+    ASSERT_TRUE(folder.Copy(Program(), "U.exe"));
+    ASSERT_TRUE(folder.Put("Shufflo.dat", FormatSettings(Sounds(), {{{"chime.wav"}, {}, {}, {}}})));
+    const std::string said = "設定ファイルのパスが長すぎるため、読み込めません。\r【" + folder.Path() +
+                             "\\Shufflo.dat】\rUtility.exe と Shufflo.exe を、パスが短く、自分だけが書き込める"
+                             "フォルダ（Readme.txt の「インストール」）に移して、登録し直して下さい.";
+
+    RunningProgram editor(folder.Path() + "\\U.exe");
+    ASSERT_TRUE(editor.Started()) << GetLastError();
+    HWND box = editor.WaitForWindow("#32770");
+    ASSERT_TRUE(box);
+    BoxSeen seen = AnswerBox(box, "OK");
+    EXPECT_EQ(seen.Caption, ApplicationTitle);
+    EXPECT_EQ(seen.Text, said);
+    Window window = MainWindow(editor);
+    ASSERT_TRUE(window.Handle);
+    EXPECT_TRUE(window.Items("ListBox1").empty());
+    seen = PressAndAnswer(editor, window["BitBtn1"]);
+    EXPECT_EQ(seen.Text.substr(0, seen.Text.find('\r')), "設定ファイルを読み込めなかったため、保存できません。")
+        << "not I/O ｴﾗｰ (206)";
+    PostMessageA(window.Handle, WM_CLOSE, 0, 0);
+    EXPECT_EQ(editor.WaitForExit(), 0u);
 }
 
 TEST_F(EditorOnWine, AShortFileAndAnotherWallpaperHeader) {
