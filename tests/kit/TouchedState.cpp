@@ -33,16 +33,31 @@ bool HoldsSingleValues(const std::string& path) {
     return false;
 }
 
-void ReadValues(HKEY key, const std::string& path, RegistryPart& part, const char* only = nullptr) {
+// Buffers of the key's own largest name and value: a user's key may hold
+// any size, and a value cut short would end the reading of the rest.
+void ReadValues(HKEY key, const std::string& path, RegistryPart& part) {
     auto& values = part[path];
-    for (DWORD index = 0;; ++index) {
-        char name[256];
-        BYTE data[8192];
-        DWORD nameSize = sizeof name, dataSize = sizeof data, type = 0;
-        if (RegEnumValueA(key, index, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
-        if (!only || lstrcmpiA(name, only) == 0)
-            values[name] = {type, std::string(reinterpret_cast<char*>(data), dataSize)};
+    DWORD count = 0, longestName = 0, largestData = 0;
+    if (RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &longestName, &largestData,
+                         nullptr, nullptr) != ERROR_SUCCESS)
+        return;
+    std::string name(longestName + 1, '\0'), data(largestData, '\0');
+    for (DWORD index = 0; index < count; ++index) {
+        DWORD nameSize = longestName + 1, dataSize = largestData, type = 0;
+        if (RegEnumValueA(key, index, &name[0], &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(&data[0]),
+                          &dataSize) == ERROR_SUCCESS)
+            values[name.substr(0, nameSize)] = {type, data.substr(0, dataSize)};
     }
+}
+
+// One value of a key that holds many more; absent, the key is still known.
+void ReadValue(HKEY key, const std::string& path, const char* name, RegistryPart& part) {
+    auto& values = part[path];
+    DWORD type = 0, size = 0;
+    if (RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return;
+    std::string data(size, '\0');
+    if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&data[0]), &size) == ERROR_SUCCESS)
+        values[name] = {type, data.substr(0, size)};
 }
 
 void ReadKey(const std::string& path, RegistryPart& part) {
@@ -62,7 +77,7 @@ RegistryPart ReadRegistry() {
     for (const SingleValue& value : Values) {
         HKEY key = nullptr;
         if (RegOpenKeyExA(HKEY_CURRENT_USER, value.key, 0, KEY_READ, &key) != ERROR_SUCCESS) continue;
-        ReadValues(key, value.key, part, value.name);
+        ReadValue(key, value.key, value.name, part);
         RegCloseKey(key);
     }
     return part;
