@@ -26,9 +26,16 @@ std::string UnreadCandidatesText(const std::string& path, const UnreadCauses& ca
     return text + UserText::UnreadNotSaved;
 }
 
-SettingsFileStamp StampOfBytes(std::string_view bytes) {
-    SettingsFileStamp stamp{true, bytes.size(), FnvOffsetBasis};
+// FNV-1a, continued over the next bytes of the file: the load stamps the
+// bytes it read, the save streams the file through it.
+void Stamp(SettingsFileStamp& stamp, std::string_view bytes) {
+    stamp.Size += bytes.size();
     for (unsigned char byte : bytes) stamp.Hash = (stamp.Hash ^ byte) * FnvPrime;
+}
+
+SettingsFileStamp StampOfBytes(std::string_view bytes) {
+    SettingsFileStamp stamp{true, 0, FnvOffsetBasis};
+    Stamp(stamp, bytes);
     return stamp;
 }
 
@@ -61,8 +68,19 @@ std::string ReadWholeFile(FileSystem& files, const std::string& path) {
 
 }  // namespace
 
+// In blocks: the save needs no second copy of the file beside the window's lists.
 SettingsFileStamp StampOf(FileSystem& files, const std::string& path) {
-    return FileEntryAt(files, path) ? StampOfBytes(ReadWholeFile(files, path)) : SettingsFileStamp();
+    if (!FileEntryAt(files, path)) return {};
+    OpenedSource opened = files.OpenForReading(path);
+    CheckIo(opened.Error);
+    SettingsFileStamp stamp{true, 0, FnvOffsetBasis};
+    char block[4096];
+    for (;;) {
+        BytesRead read = opened.File->Read(block, sizeof block);
+        CheckIo(read.Error);
+        if (read.Count == 0) return stamp;
+        Stamp(stamp, {block, read.Count});
+    }
 }
 
 FileChange ChangeSince(const SettingsFileStamp& loaded, const SettingsFileStamp& now) {
