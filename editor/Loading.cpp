@@ -82,10 +82,9 @@ bool TfmMain::CheckFile(Category category, const std::string& name) {
         if (platform_.Files.FileExists(onDisk)) return true;
         tooLong = IsPathTooLong(platform_.Files, onDisk);
     }
-    std::string text = std::string(tooLong ? UserText::FileBelowPathTooLong : UserText::FileBelowNotFound) + "\r【" +
-                       View(category).Folder.Caption() + "\\" + name + "】";
-    if (tooLong) text.append("\r").append(UserText::MoveToShorterPath);
-    ShowError(text);
+    const std::string shown = View(category).Folder.Caption() + "\\" + name;
+    ShowError(tooLong ? AboutPath(UserText::FileBelowPathTooLong, shown, UserText::MoveToShorterPath)
+                      : std::string(UserText::FileBelowNotFound) + "\r【" + shown + "】");
     return false;
 }
 

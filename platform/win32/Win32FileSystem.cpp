@@ -104,7 +104,7 @@ std::uint32_t Win32FileSystem::GetShortPathNameA(const std::string& path, char* 
 int Win32FileSystem::TestWritable(const std::string& path) {
     FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Get() != INVALID_HANDLE_VALUE) return 0;
+    if (file.Valid()) return 0;
     int error = LastErrorCode();
     return error == ERROR_FILE_NOT_FOUND ? 0 : error;
 }

@@ -133,7 +133,7 @@ LoadedBitmap Decode(const std::string& info, const char* bits, const BitmapExten
 LoadedBitmap ReadBitmapFile(const char* path) {
     // No writer may change it between the check and the decode.
     FileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE) return {nullptr, LastErrorCode()};
+    if (!file.Valid()) return {nullptr, LastErrorCode()};
     std::uint64_t size = 0;
     if (int error = EntrySize(path, size)) return {nullptr, error};
     char head[BitmapHeadSize];

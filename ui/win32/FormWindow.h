@@ -1,9 +1,10 @@
 #pragma once
-// The windows of components. Every window of ours carries its component in
-// GWLP_USERDATA from its creation on, so that a message reaches the component
-// in one step from the handle. A form's window is a fixed dialog frame with
-// system menu and close button, owned by the application window; it is the
-// form's peer, bound to its window by WM_NCCREATE, and holds the form's font.
+// The windows of components. Every window of ours carries its object in
+// GWLP_USERDATA from its creation on, so that a message reaches it in one
+// step from the handle: a child its control, a form's window its peer, this
+// FormWindow. A form's window is a fixed dialog frame with system menu and
+// close button, owned by the application window; bound to its peer by
+// WM_NCCREATE, it holds the form's font.
 
 #include <windows.h>
 
