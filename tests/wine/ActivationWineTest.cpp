@@ -147,10 +147,10 @@ TEST_F(EditorOnWine, EveryModalWindowGivesTheActivationAndTheFocusBack) {
                           : INVALID_HANDLE_VALUE;
         Click(main[modalCase.button]);
         HWND modal = program.WaitForWindow(modalCase.modalClass, 10000);
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);  // the save has failed by now, or never will
         ASSERT_TRUE(modal);
         End(modal, modalCase.ending);
         ASSERT_TRUE(WaitUntilHidden(modal));
-        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
         EXPECT_TRUE(ActiveWithFocusOn(main.Handle, main[modalCase.button]));
         EXPECT_EQ(other.TakeActivations(), 0) << "the other program's window was activated meanwhile";
     }
