@@ -21,7 +21,7 @@ version=$(scripts/version.sh)
 stamp=$(git log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || echo 202612150000)
 
 for arch in i686 x86_64; do
-    case $arch in i686) name=win32 ;; x86_64) name=win64 ;; esac
+    name=$(scripts/zip-name.sh "$arch")
     echo "== release $version $name"
     # A folder configured once is kept up to date by the build itself.
     [ -f "build/$arch/build.ninja" ] || cmake --preset "$arch" >/dev/null

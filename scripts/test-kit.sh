@@ -8,7 +8,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 arch=$1
-case $arch in i686) name=win32 ;; x86_64) name=win64 ;; *) echo "test-kit: no architecture $arch" >&2; exit 1 ;; esac
+name=$(scripts/zip-name.sh "$arch")
 version=$(scripts/version.sh)
 build=$PWD/build/$arch
 cmake --build --preset "$arch" >/dev/null

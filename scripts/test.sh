@@ -98,8 +98,7 @@ else
     (
         lane_started=$(date +%s)
         echo "== Wine tests, $second_arch"
-        case $second_arch in i686) kit=win32 ;; *) kit=win64 ;; esac
-        tests/kit/kit-wine-test.sh "build/Shufflo-$(scripts/version.sh)-tests-$kit.zip"
+        tests/kit/kit-wine-test.sh "$second_arch"
         echo "== Wine tests, $second_arch: $(($(date +%s) - lane_started)) s"
         release_and_import_checks
     ) >"$lane_log" 2>&1 &

@@ -22,13 +22,12 @@ for arch in $arches; do
     esac
     # The test kit a tester runs on Windows, here under Wine's own cmd: the
     # same test programs ctest runs, once.
-    case $arch in i686) kit=win32 ;; *) kit=win64 ;; esac
-    tests/kit/kit-wine-test.sh "build/Shufflo-$(scripts/version.sh)-tests-$kit.zip"
+    tests/kit/kit-wine-test.sh "$arch"
     echo "== Wine tests, $arch: $(($(date +%s) - started)) s"
 done
 
 arch=${SHUFFLO_WINE_ARCHES%% *}
-case $arch in i686) zip_name=win32 ;; *) zip_name=win64 ;; esac
+zip_name=$(scripts/zip-name.sh "$arch")
 echo "== the $zip_name release zip, unpacked and run"
 unpacked=build/package/unpacked-$zip_name
 rm -rf "$unpacked"

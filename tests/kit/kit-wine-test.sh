@@ -4,11 +4,11 @@
 # own cmd, with nothing of ours in between. Then report.txt must end in
 # "N passed, 0 failed, N skipped" and say that everything was put back, and
 # the current user's registry and the files of the prefix must be as before.
-# Usage: tests/kit/kit-wine-test.sh KIT.zip
+# Usage: tests/kit/kit-wine-test.sh ARCH    (the kit made by scripts/test-kit.sh ARCH)
 # Exit status: 0 when the kit passed and left the prefix as it was.
 set -eu
 cd "$(dirname "$0")/../.."
-zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+zip=$PWD/build/Shufflo-$(scripts/version.sh)-tests-$(scripts/zip-name.sh "$1").zip
 work=$(mktemp -d "${TMPDIR:-/tmp}/kit-wine-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 unset SHUFFLO_BENCH_DIR
