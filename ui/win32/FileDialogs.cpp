@@ -13,6 +13,7 @@
 #include "base/win32/TrueNames.h"
 #include "ui/StdCtrls.h"
 #include "ui/win32/BitmapFile.h"
+#include "ui/win32/FormWindow.h"
 #include "ui/win32/Gdi.h"
 
 namespace {
@@ -37,8 +38,7 @@ OwnedBitmap PreviewOf(const char* path, int size) {
     OwnedBitmap preview(
         CreateCompatibleBitmap(screen.get(), shownWidth > 0 ? shownWidth : 1, shownHeight > 0 ? shownHeight : 1));
     HGDIOBJ oldFrom = SelectObject(from.get(), picture.get()), oldTo = SelectObject(to.get(), preview.get());
-    SetStretchBltMode(to.get(), HALFTONE);
-    SetBrushOrgEx(to.get(), 0, 0, nullptr);
+    SetShrinkMode(to.get());
     StretchBlt(to.get(), 0, 0, shownWidth, shownHeight, from.get(), 0, 0, width, height, SRCCOPY);
     SelectObject(from.get(), oldFrom);
     SelectObject(to.get(), oldTo);
@@ -167,6 +167,6 @@ bool RunWideDialog(HWND owner, TOpenDialog& dialog, decltype(::GetOpenFileNameW)
 
 bool Win32Backend::ExecuteOpenDialog(TOpenDialog& dialog) {
     auto* openWide = WideDialog();
-    HWND owner = GetActiveWindow();
+    HWND owner = OwnerOfNewModal();
     return openWide ? RunWideDialog(owner, dialog, openWide) : RunAnsiDialog(owner, dialog);
 }

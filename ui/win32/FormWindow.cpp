@@ -15,6 +15,8 @@ HWND TopLevelOf(HWND window) {
     return window;
 }
 
+FormWindow* innermostModal = nullptr;  // the windows are made on one thread
+
 Bounds CentredByClientSize(const TForm& form) {
     RECT outer = {0, 0, ScaleToScreen(form.ClientWidth), ScaleToScreen(form.ClientHeight)};
     AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
@@ -60,6 +62,32 @@ FormWindow& FormWindow::Of(const TForm& form) {
     return *reinterpret_cast<FormWindow*>(GetWindowLongPtrA(reinterpret_cast<HWND>(form.Handle()), GWLP_USERDATA));
 }
 
+// A form's window is the one whose procedure is ours: any other window
+// keeps what it likes in GWLP_USERDATA.
+FormWindow* FormWindow::OfWindow(HWND window) {
+    if (!window || reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC)) != Procedure) return nullptr;
+    return reinterpret_cast<FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+HWND OwnerOfNewModal() {
+    if (innermostModal) return reinterpret_cast<HWND>(innermostModal->Handle());
+    const TForm* main = Application().MainForm;
+    HWND window = main ? reinterpret_cast<HWND>(main->Handle()) : nullptr;
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+void FormWindow::ShowDefaultButton() {
+    const UINT pushButton = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
+    HWND focus = GetFocus();
+    if (focus && !IsChild(window_, focus)) return;  // the focus is in another window: nothing to follow
+    HWND shown = focus && (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & pushButton) ? focus : GetDlgItem(window_, defaultId_);
+    for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        LRESULT code = SendMessageA(child, WM_GETDLGCODE, 0, 0);
+        if ((code & DLGC_DEFPUSHBUTTON) && child != shown) SendMessageA(child, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+        if ((code & DLGC_UNDEFPUSHBUTTON) && child == shown) SendMessageA(child, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    }
+}
+
 // Measured in the form's own memory DC: a label's window DC costs about
 // 1 ms under Wine, on the way to the first show.
 int FormWindow::TextWidth(const std::string& text) {
@@ -88,7 +116,10 @@ void FormWindow::Show(const Bounds* placed) {
 // another program ("The correct order for disabling and enabling windows",
 // The Old New Thing, 2004-02-27).
 void FormWindow::ShowModal(const Bounds* placed) {
-    modalOwner_ = GetActiveWindow();
+    modalOwner_ = OwnerOfNewModal();
+    modal_ = true;
+    outerModal_ = innermostModal;
+    innermostModal = this;
     if (modalOwner_) EnableWindow(modalOwner_, FALSE);
     SetWindowLongPtrA(window_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(modalOwner_));
     Show(placed);
@@ -97,7 +128,11 @@ void FormWindow::ShowModal(const Bounds* placed) {
 }
 
 void FormWindow::EndModal() {
-    if (modalOwner_) EnableWindow(modalOwner_, TRUE);
+    if (modal_) {
+        if (modalOwner_) EnableWindow(modalOwner_, TRUE);
+        innermostModal = outerModal_;
+        modal_ = false;
+    }
     modalOwner_ = nullptr;
     ShowWindow(window_, SW_HIDE);
 }
@@ -117,9 +152,11 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     return self ? self->OnMessage(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
 }
 
-// As the dialog manager does: back to the control that had the focus, else the first tab stop.
+// As the dialog manager does: back to the control that had the focus, else
+// (gone, or disabled meanwhile) the next tab stop after it.
 void FormWindow::RestoreFocus() {
-    HWND target = focus_ && IsChild(window_, focus_) ? focus_ : GetNextDlgTabItem(window_, nullptr, FALSE);
+    HWND target = focus_ && IsChild(window_, focus_) ? focus_ : nullptr;
+    if (!target || !IsWindowEnabled(target)) target = GetNextDlgTabItem(window_, target, FALSE);
     if (target) SetFocus(target);
 }
 
@@ -136,10 +173,15 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CTLCOLORSTATIC:
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+        SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNTEXT));  // the pair of the face
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    case DM_GETDEFID:  // Enter goes to the default button, which carries IDOK
-        return GetDlgItem(window_, IDOK) ? MAKELRESULT(IDOK, DC_HASDEFID) : 0;
+    // Asked and set by IsDialogMessage, as of a dialog (DefDlgProc): Enter
+    // with the focus on no push button goes to the default id, IDOK at first.
+    case DM_GETDEFID: return GetDlgItem(window_, defaultId_) ? MAKELRESULT(defaultId_, DC_HASDEFID) : 0;
+    case DM_SETDEFID:
+        defaultId_ = static_cast<int>(wParam);
+        ShowDefaultButton();
+        return TRUE;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
@@ -159,6 +201,20 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(window_, message, wParam, lParam);
 }
 
+namespace {
+
+// After the focus moved, by whatever means: Wine's IsDialogMessage, for
+// one, takes the border off every button when Tab leaves for a list.
+void FollowFocus() {
+    static HWND followed = nullptr;
+    HWND focus = GetFocus();
+    if (focus == followed) return;
+    followed = focus;
+    if (FormWindow* form = FormWindow::OfWindow(TopLevelOf(focus))) form->ShowDefaultButton();
+}
+
+}  // namespace
+
 void PumpMessages(HWND modal) {
     MSG message;
     while (!modal || IsWindowVisible(modal)) {
@@ -166,9 +222,12 @@ void PumpMessages(HWND modal) {
             if (modal) PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
+        FollowFocus();  // before Enter is read, which asks the focus's style
         HWND root = TopLevelOf(message.hwnd);
-        if (root && IsDialogMessageA(root, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+        if (!root || !IsDialogMessageA(root, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        FollowFocus();
     }
 }

@@ -32,7 +32,16 @@ public:
         int length = GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
         return std::string(text.data(), static_cast<std::size_t>(length));
     }
-    void SetEnabled(bool enabled) override { EnableWindow(window_, enabled); }
+    // A control that has the focus hands it on first, as Tab would take it:
+    // a disabled control with the focus takes no keys, and the dialog keys
+    // would reach nothing ("Never leave focus on a disabled control", The Old
+    // New Thing, 2004-08-04).
+    void SetEnabled(bool enabled) override {
+        if (!enabled && GetFocus() == window_ && (GetWindowLongA(window_, GWL_STYLE) & WS_CHILD))
+            if (HWND next = GetNextDlgTabItem(GetParent(window_), window_, FALSE); next && next != window_)
+                SetFocus(next);
+        EnableWindow(window_, enabled);
+    }
     bool Enabled() const override { return IsWindowEnabled(window_) != FALSE; }
 
 protected:
@@ -60,8 +69,14 @@ public:
     std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(window_); }
 
     static FormWindow& Of(const TForm& form);
+    // Null for a window that is not a form's.
+    static FormWindow* OfWindow(HWND window);
     HFONT Font() const { return font_.get(); }
     int TextWidth(const std::string& text);
+    // As the dialog manager shows it: a push button with the focus is the
+    // default button, with its border, and takes Enter; with the focus on
+    // any other control, the button of the default id is.
+    void ShowDefaultButton();
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -75,8 +90,18 @@ private:
     MemoryDc measure_;  // holds the font, made at the first label
     bool placed_ = false;
     HWND focus_ = nullptr;        // the control that had the focus when the window was last active
+    int defaultId_ = IDOK;        // the default button's, as DM_SETDEFID sets it
+    bool modal_ = false;
     HWND modalOwner_ = nullptr;   // disabled while this window is shown modally
+    FormWindow* outerModal_ = nullptr;
 };
+
+// The owner of a box, a file dialog or a modal form about to open: the form
+// the user works in, that is the innermost modal form of ours, else the main
+// window once it shows; none before it first shows (a box at the start
+// stands alone, with a taskbar button of its own). Never the active window,
+// which is another program's when the user has switched away.
+HWND OwnerOfNewModal();
 
 // Arrow cursor, the program's icon, the button face behind; extraBytes for the window's own use.
 void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure, int extraBytes = 0);
@@ -86,7 +111,8 @@ void SetProgramIcon(HINSTANCE instance, HWND window);
 
 // The program's one message loop, serving the main window and every modal
 // window of ours: Tab, the arrows, Enter and Esc go through IsDialogMessage
-// to the top-level window they were typed in. Until WM_QUIT, or with a modal
+// to the top-level window they were typed in, and the default button follows
+// the focus however it moved (Tab, a click, a box closing). Until WM_QUIT, or with a modal
 // window until it is hidden; a WM_QUIT that ends a modal loop is posted
 // again for the loop outside it.
 void PumpMessages(HWND modal = nullptr);

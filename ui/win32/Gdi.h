@@ -31,6 +31,14 @@ inline int ScaleToScreen(int designPixels) { return MulDiv(designPixels, ScreenD
 
 inline Bounds ScreenBounds() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
+// For a picture shrunk with StretchBlt: HALFTONE averages the pixels it
+// drops; the 95 family refuses it, and there COLORONCOLOR drops them whole,
+// where the default BLACKONWHITE would darken and speckle a colour picture.
+inline void SetShrinkMode(HDC dc) {
+    if (SetStretchBltMode(dc, HALFTONE) && GetStretchBltMode(dc) == HALFTONE) SetBrushOrgEx(dc, 0, 0, nullptr);
+    else SetStretchBltMode(dc, COLORONCOLOR);
+}
+
 struct GdiObjectDeleter {
     void operator()(void* object) const { DeleteObject(static_cast<HGDIOBJ>(object)); }
 };

@@ -39,8 +39,7 @@ public:
         if (bitmap_) {
             MemoryDc picture(CreateCompatibleDC(dc));
             HGDIOBJ old = SelectObject(picture.get(), bitmap_.get());
-            SetStretchBltMode(dc, HALFTONE);
-            SetBrushOrgEx(dc, 0, 0, nullptr);
+            SetShrinkMode(dc);
             StretchBlt(dc, 0, 0, client.right, client.bottom, picture.get(), 0, 0, width_, height_, SRCCOPY);
             SelectObject(picture.get(), old);
         } else {
@@ -70,7 +69,7 @@ LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-// Paints the bitmap stretched (HALFTONE) and reports clicks.
+// Paints the bitmap stretched (HALFTONE where the system has it) and reports clicks.
 std::unique_ptr<ImagePeer> Win32Backend::CreateImage(TImage& image) {
     RegisterWindowClass(instance_, ImageClassName, ImageProc, sizeof(LONG_PTR));  // the peer in its extra bytes
     return std::make_unique<ImageWindowPeer>(MakeChild(image, ImageClassName, 0, 0, ""));

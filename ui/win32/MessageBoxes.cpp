@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ui/win32/FormWindow.h"
 #include "ui/win32/Gdi.h"
 
 namespace {
@@ -52,12 +53,12 @@ UINT IconOf(DialogKind kind) {
 // Centred, buttons "OK" and "ｷｬﾝｾﾙ" whatever the system's language.
 ModalResult Win32Backend::MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) {
     UINT flags = IconOf(kind) | MB_DEFBUTTON1 | (buttons == DialogButtons::OkCancel ? MB_OKCANCEL : MB_OK);
-    int answer = Show(GetActiveWindow(), text, DialogCaption(kind), flags);
+    int answer = Show(OwnerOfNewModal(), text, DialogCaption(kind), flags);
     // Esc on a box with OK alone gives IDOK on Windows, as a box without
     // "ｷｬﾝｾﾙ" should answer; Wine gives IDCANCEL there.
     return answer == IDOK ? ModalResult::Ok : ModalResult::Cancel;
 }
 
 void Win32Backend::ShowException(const std::string& title, const std::string& text) {
-    Show(GetActiveWindow(), text, title, MB_OK | MB_ICONERROR);
+    Show(OwnerOfNewModal(), text, title, MB_OK | MB_ICONERROR);
 }
