@@ -25,6 +25,12 @@
     TEXT(MoveToRepresentableFolder, "Utility.exe と Shufflo.exe を、名前にその文字がなく、自分だけが書き込めるフォルダ" \
                               "（Readme.txt の「インストール」）に移して下さい") \
     \
+    /* A code page other than 932, shown in UTF-16 before anything is read (base/CodePage.cpp); both programs */ \
+    TEXT(CodePageNot932, "文字コードが 932（Shift-JIS）ではなく %s のため、何も変えずに終了します。") \
+    TEXT(CodePageHowTo, "「地域」の「システム ロケールの変更」で「日本語 (日本)」を選び、" \
+                        "UTF-8 のベータの項目をオフにして、再起動して下さい。") \
+    TEXT(CodePageInEnglish, "Set system locale to Japanese, UTF-8 beta off: code page %s is not 932.") \
+    \
     /* Shufflo: the error box (changer/ChangeRun.cpp): KIND がﾓｼﾞｭｰﾙ FILE の ADDRESS で発生しました。 */ \
     TEXT(ApplicationErrorCaption, "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ") \
     TEXT(ErrorInModule, "がﾓｼﾞｭｰﾙ ") \
@@ -134,6 +140,11 @@ namespace UserText {
 #define SHUFFLO_USER_TEXT_CONSTANT(name, text) inline constexpr char name[] = text;
 SHUFFLO_USER_TEXTS(SHUFFLO_USER_TEXT_CONSTANT)
 #undef SHUFFLO_USER_TEXT_CONSTANT
+
+// The same texts in UTF-16, for a box that must read right whatever the code page.
+#define SHUFFLO_USER_TEXT_UTF16(name, text) inline constexpr char16_t name##Utf16[] = u"" text;
+SHUFFLO_USER_TEXTS(SHUFFLO_USER_TEXT_UTF16)
+#undef SHUFFLO_USER_TEXT_UTF16
 
 struct Row {
     const char* Name;

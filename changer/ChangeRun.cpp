@@ -7,6 +7,7 @@
 #include "changer/DesktopStore.h"
 #include "changer/LoadSettings.h"
 #include "changer/RandomGenerator.h"
+#include "base/CodePage.h"
 #include "base/PathNames.h"
 #include "base/Exception.h"
 #include "base/NumberText.h"
@@ -117,6 +118,11 @@ std::string ErrorBoxText(const char* kind, const std::string& message, const voi
 }
 
 int ChangeRun(Platform& platform) {
+    // Before anything is read: every name would be looked for as other characters.
+    if (std::uint32_t codePage = platform.System.AnsiCodePage(); codePage != TargetCodePage) {
+        platform.Box.ShowUtf16(UserText::ApplicationErrorCaptionUtf16, WrongCodePageText(codePage));
+        return 1;
+    }
     try {
         Changer(platform).Run();
         return 0;

@@ -1,5 +1,6 @@
 #include "editor/Main.h"
 
+#include "base/CodePage.h"
 #include "base/FileNames.h"
 #include "base/UserTexts.h"
 #include "base/Version.h"
@@ -65,6 +66,11 @@ void TfmMain::btUnInstallClick(TControl&) {
 EditorWindows RunEditor(TApplication& application, EditorPlatform& platform) {
     application.Title = UserText::ApplicationTitle;
     EditorWindows windows;
+    // Before any window: its texts, and every name it would read or save, would be other characters.
+    if (std::uint32_t codePage = platform.System.AnsiCodePage(); codePage != TargetCodePage) {
+        application.Backend.ShowUtf16Error(UserText::ApplicationTitleUtf16, WrongCodePageText(codePage));
+        return windows;
+    }
     windows.Main = std::make_unique<TfmMain>(platform);
     windows.Disp = std::make_unique<TfmDisp>();
     application.Run();

@@ -100,4 +100,5 @@ struct EditorWindows {
 };
 
 // On the headless backend it returns at once, and the test plays the user.
+// No windows where the code page is not the one the editor is written for.
 EditorWindows RunEditor(TApplication& application, EditorPlatform& platform);

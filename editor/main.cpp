@@ -21,6 +21,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     EditorPlatform platform{files, system, shell, links};
     Win32Backend backend(instance);
     TApplication application(backend);
-    RunEditor(application, platform);
-    return 0;
+    return RunEditor(application, platform).Main ? 0 : 1;
 }

@@ -49,4 +49,7 @@ public:
     virtual SystemTime GetSystemTime() = 0;
 
     virtual void CharUpperBuffA(char* text, std::uint32_t length) = 0;
+
+    // GetACP: the code page of every "A" call's text.
+    virtual std::uint32_t AnsiCodePage() = 0;
 };

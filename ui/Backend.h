@@ -87,6 +87,8 @@ public:
     virtual bool ExecuteOpenDialog(TOpenDialog& dialog) = 0;
     // Caption the application title, error icon, OK.
     virtual void ShowException(const std::string& title, const std::string& text) = 0;
+    // An error box before any window, in UTF-16: it reads right in any code page.
+    virtual void ShowUtf16Error(const std::u16string& caption, const std::u16string& text) = 0;
 
     virtual void Run(TForm& mainForm) = 0;
 };

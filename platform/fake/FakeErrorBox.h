@@ -11,7 +11,14 @@ public:
     struct Shown {
         std::string Caption, Text;
     };
+    struct ShownUtf16 {
+        std::u16string Caption, Text;
+    };
     void Show(const std::string& caption, const std::string& text) override { Boxes.push_back({caption, text}); }
+    void ShowUtf16(const std::u16string& caption, const std::u16string& text) override {
+        Utf16Boxes.push_back({caption, text});
+    }
 
     std::vector<Shown> Boxes;
+    std::vector<ShownUtf16> Utf16Boxes;
 };

@@ -19,6 +19,7 @@ public:
     bool Wow64 = false;
     bool VersionFails = false;
     SystemTime Now = {2026, 12, 2, 15, 9, 30, 0, 0};
+    std::uint32_t CodePage = 932;
 
     std::string GetWindowsDirectoryA(std::uint32_t bufferSize) override;
     std::string GetSystemDirectoryA(std::uint32_t bufferSize) override;
@@ -31,4 +32,5 @@ public:
     bool IsWow64() override { return Wow64; }
     SystemTime GetSystemTime() override { return Now; }
     void CharUpperBuffA(char* text, std::uint32_t length) override;
+    std::uint32_t AnsiCodePage() override { return CodePage; }
 };

@@ -5,3 +5,10 @@
 void Win32ErrorBox::Show(const std::string& caption, const std::string& text) {
     MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
+
+// Windows 95 has MessageBoxW too, one of the few wide calls it carries.
+void Win32ErrorBox::ShowUtf16(const std::u16string& caption, const std::u16string& text) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 as the system takes it");
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.c_str()), reinterpret_cast<const wchar_t*>(caption.c_str()),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}

@@ -13,6 +13,7 @@
 class Win32ErrorBox : public ErrorBox {
 public:
     void Show(const std::string& caption, const std::string& text) override;
+    void ShowUtf16(const std::u16string& caption, const std::u16string& text) override;
 };
 
 class Win32FileSystem : public FileSystem {
@@ -63,6 +64,7 @@ public:
     std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t size) override;
     AnsiName TrueProgramPath() override;
     bool IsWow64() override;
+    std::uint32_t AnsiCodePage() override;
     SystemTime GetSystemTime() override;
     void CharUpperBuffA(char* text, std::uint32_t length) override;
 };

@@ -55,6 +55,8 @@ AnsiName Win32SystemInfo::TrueProgramPath() {
     }
 }
 
+std::uint32_t Win32SystemInfo::AnsiCodePage() { return GetACP(); }
+
 bool Win32SystemInfo::IsWow64() {
     auto* isWow64 = system_function::IsWow64Process.Get();
     BOOL wow64 = FALSE;

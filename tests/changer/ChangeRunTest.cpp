@@ -190,6 +190,30 @@ TEST(ChangeRunPlatforms, AnotherPlatformLeavesTheScreenSaverAlone) {
     }
 }
 
+// Every name would be looked for as other characters: nothing is read or
+// written, and the box says why in UTF-16.
+TEST_F(ChangeRunTest, AnotherCodePageChangesNothingAndSaysSo) {
+    Settings({{{"chime.wav", "gong.wav"}, {"gong.wav"}, {"Mystify.scr"}, {"forest.bmp", "lake.bmp"}}});
+    for (std::uint32_t codePage : {1252u, 65001u, 936u}) {
+        SCOPED_TRACE(codePage);
+        fake.System.CodePage = codePage;
+        fake.Box.Utf16Boxes.clear();
+        EXPECT_EQ(Run(), 1);
+        for (const char* key : {StartKey, ExitKey}) EXPECT_EQ(Text(key, ""), "<none>");
+        for (const char* value : {"Wallpaper", "SCRNSAVE.EXE"}) EXPECT_EQ(Text(DesktopKey, value), "<none>");
+        EXPECT_FALSE(fake.Files.Content(SystemIni));
+        EXPECT_TRUE(fake.Box.Boxes.empty());
+        ASSERT_EQ(fake.Box.Utf16Boxes.size(), 1u);
+        EXPECT_EQ(fake.Box.Utf16Boxes[0].Caption, u"ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ");
+        const std::u16string& text = fake.Box.Utf16Boxes[0].Text;
+        const std::string digits = std::to_string(codePage);
+        const std::u16string found(digits.begin(), digits.end());
+        EXPECT_NE(text.find(u"932（Shift-JIS）ではなく " + found + u" のため"), std::u16string::npos);
+        EXPECT_NE(text.find(u"「日本語 (日本)」"), std::u16string::npos) << "what to do";
+        EXPECT_NE(text.find(u"code page " + found + u" is not 932."), std::u16string::npos) << "the English line";
+    }
+}
+
 TEST_F(ChangeRunTest, AStoreErrorEndsTheRunWithTheErrorBox) {
     fake.Reg.SetValue(DesktopKey, "Wallpaper", RegDword, std::string("\x01\0\0\0", 4));
     Settings({{{"chime.wav"}, {"gong.wav"}, {"Mystify.scr"}, {"forest.bmp"}}});

@@ -37,6 +37,29 @@ TEST_F(Loading, NoSettingsFile) {
     EXPECT_TRUE(fixture.Ui.ExceptionBoxes.empty());
 }
 
+// Every text of the window and every name of the file would be other
+// characters: the editor says so in UTF-16 and opens no window.
+TEST_F(Loading, AnotherCodePageShowsItsBoxAndNoWindow) {
+    AddExampleFiles();
+    fixture.Files.AddFile(SettingsPath, Join(CompleteLines()));
+    for (std::uint32_t codePage : {1252u, 65001u}) {
+        SCOPED_TRACE(codePage);
+        fixture.System.CodePage = codePage;
+        fixture.Ui.Utf16Errors.clear();
+        fixture.Start();
+        EXPECT_FALSE(fixture.Main) << "no window";
+        ASSERT_EQ(fixture.Ui.Utf16Errors.size(), 1u);
+        EXPECT_EQ(fixture.Ui.Utf16Errors[0].Caption, u"ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択");
+        const std::u16string& text = fixture.Ui.Utf16Errors[0].Text;
+        const std::string digits = std::to_string(codePage);
+        const std::u16string found(digits.begin(), digits.end());
+        EXPECT_NE(text.find(u"932（Shift-JIS）ではなく " + found + u" のため"), std::u16string::npos);
+        EXPECT_NE(text.find(u"code page " + found + u" is not 932."), std::u16string::npos) << "the English line";
+        EXPECT_TRUE(fixture.Ui.Dialogs.empty());
+    }
+    EXPECT_EQ(*fixture.Files.Content(SettingsPath), Join(CompleteLines())) << "the file stays as it is";
+}
+
 TEST_F(Loading, TheExampleFile) {
     AddExampleFiles();
     fixture.Files.AddFile(SettingsPath, Join(CompleteLines()));

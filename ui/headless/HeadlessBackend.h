@@ -25,6 +25,10 @@ public:
     std::function<void(const ShownDialog&)> WhileShown;
     std::vector<std::string> ExceptionBoxes;  // their texts
     std::string ExceptionCaption;              // the caption of the last one
+    struct ShownUtf16 {
+        std::u16string Caption, Text;
+    };
+    std::vector<ShownUtf16> Utf16Errors;
     // nullopt, or none left, cancels.
     std::deque<std::optional<std::string>> FileChoices;
     // Chosen paths the code page cannot represent, with best-fit substitutes.
@@ -53,6 +57,9 @@ public:
     ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) override;
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowException(const std::string& title, const std::string& text) override;
+    void ShowUtf16Error(const std::u16string& caption, const std::u16string& text) override {
+        Utf16Errors.push_back({caption, text});
+    }
     // Returns at once: the test goes on as the user.
     void Run(TForm& mainForm) override;
 

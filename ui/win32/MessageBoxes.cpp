@@ -62,3 +62,10 @@ ModalResult Win32Backend::MessageDlg(const std::string& text, DialogKind kind, D
 void Win32Backend::ShowException(const std::string& title, const std::string& text) {
     Show(OwnerOfNewModal(), text, title, MB_OK | MB_ICONERROR);
 }
+
+// Windows 95 has MessageBoxW too, one of the few wide calls it carries.
+void Win32Backend::ShowUtf16Error(const std::u16string& caption, const std::u16string& text) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 as the system takes it");
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.c_str()), reinterpret_cast<const wchar_t*>(caption.c_str()),
+                MB_OK | MB_ICONERROR);
+}
