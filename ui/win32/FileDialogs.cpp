@@ -97,8 +97,20 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     return 0;
 }
 
-// The 95 family and NT 4 know only the 4.0 record (README, "Windows families and WOW64").
-bool ShortRecord() { return (GetVersion() & 0x80000000) || LOBYTE(LOWORD(GetVersion())) < 5; }
+// The 95 family (Me included) and NT 4: the 4.0 record, and lpstrInitialDir alone
+// names the first folder (README, "Windows families and WOW64").
+bool BeforeWindows2000() { return (GetVersion() & 0x80000000) || LOBYTE(LOWORD(GetVersion())) < 5; }
+
+// The file name box's buffer; from Windows 2000 on it starts with the folder
+// and a backslash, the folder the dialog opens in, and no name.
+template <typename Text> std::vector<typename Text::value_type> FileBuffer(const Text& folder) {
+    std::vector<typename Text::value_type> file(32768, 0);
+    if (!BeforeWindows2000() && !folder.empty() && folder.size() + 2 < file.size()) {
+        std::copy(folder.begin(), folder.end(), file.begin());
+        file[folder.size()] = '\\';
+    }
+    return file;
+}
 
 template <typename Record, typename Text> void Fill(Record& options, HWND owner, const TOpenDialog& dialog,
                                                    const Text& filter, const Text& initialDir, const Text& title,
@@ -107,10 +119,17 @@ template <typename Record, typename Text> void Fill(Record& options, HWND owner,
     options.lpstrFilter = filter.c_str();
     options.lpstrFile = file.data();
     options.nMaxFile = static_cast<DWORD>(file.size());
-    options.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+    // From Windows 7 on, a folder in lpstrInitialDir that equals the one of the
+    // program's first dialog gives way to the folder last chosen, in whichever
+    // dialog: the four would share one history. A path in lpstrFile is taken
+    // first from Windows 2000 on; before, only lpstrInitialDir names the folder.
+    if (BeforeWindows2000()) options.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
     options.lpstrTitle = title.c_str();
     options.lpstrDefExt = defaultExtension.c_str();
-    options.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_ENABLESIZING;
+    // OFN_NOCHANGEDIR: the program's current folder stays, so that the system
+    // holds no folder of a removable or network drive open.
+    options.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_ENABLESIZING |
+                    OFN_NOCHANGEDIR;
     if (dialog.PicturePreview) {
         options.Flags |= OFN_ENABLEHOOK;
         options.lpfnHook = PreviewHook;
@@ -135,9 +154,9 @@ bool ChosenOrThrow(BOOL chosen) {
 
 bool RunAnsiDialog(HWND owner, TOpenDialog& dialog) {
     std::string filter = dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0';
-    std::vector<char> file(32768, '\0');
+    std::vector<char> file = FileBuffer(dialog.InitialDir);
     OPENFILENAMEA options = {};
-    options.lStructSize = ShortRecord() ? OPENFILENAME_SIZE_VERSION_400A : sizeof options;
+    options.lStructSize = BeforeWindows2000() ? OPENFILENAME_SIZE_VERSION_400A : sizeof options;
     Fill(options, owner, dialog, filter, dialog.InitialDir, dialog.Title, dialog.DefaultExtension, file);
     auto* open = system_function::GetOpenFileNameA.Get();
     if (!open) NoDialog();
@@ -152,9 +171,9 @@ bool RunWideDialog(HWND owner, TOpenDialog& dialog, decltype(::GetOpenFileNameW)
     const std::wstring filter = ToUtf16(dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0');
     const std::wstring initialDir = ToUtf16(dialog.InitialDir), title = ToUtf16(dialog.Title),
                        defaultExtension = ToUtf16(dialog.DefaultExtension);
-    std::vector<wchar_t> file(32768, L'\0');
+    std::vector<wchar_t> file = FileBuffer(initialDir);
     OPENFILENAMEW options = {};
-    options.lStructSize = ShortRecord() ? OPENFILENAME_SIZE_VERSION_400W : sizeof options;
+    options.lStructSize = BeforeWindows2000() ? OPENFILENAME_SIZE_VERSION_400W : sizeof options;
     Fill(options, owner, dialog, filter, initialDir, title, defaultExtension, file);
     if (!ChosenOrThrow(open(&options))) return false;
     AnsiName chosen = ToAnsiName(file.data());
