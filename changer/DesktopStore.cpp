@@ -20,17 +20,13 @@ const char NoBootScreenSaver[] = "??";
 constexpr std::uint32_t ProfileBufferSize = 1024;
 constexpr std::uint32_t PathBufferSize = 260;
 
-// Falls back to read access where the key's rights deny more.
-std::unique_ptr<RegistryKey> OpenKey(Registry& registry, const std::string& path) {
-    OpenedKey opened = registry.OpenCurrentUserKey(path, RegAccess::AllAccess);
-    if (!opened.Key) opened = registry.OpenCurrentUserKey(path, RegAccess::Read);
-    return std::move(opened.Key);
-}
-
 }  // namespace
 
+// Each step opens its key once, with the one right it needs: a key whose
+// rights let the user set a value, but not take full control of it, is
+// read and written all the same.
 std::string DesktopStore::ReadText(const std::string& keyPath, const std::string& valueName) {
-    std::unique_ptr<RegistryKey> key = OpenKey(platform_.Reg, keyPath);
+    std::unique_ptr<RegistryKey> key = platform_.Reg.OpenCurrentUserKey(keyPath, RegAccess::Query).Key;
     if (!key) return "";
     std::uint32_t type = 0, size = 0;
     if (key->QueryValue(valueName, &type, nullptr, &size) != ErrorSuccess || size == 0) return "";
@@ -43,9 +39,15 @@ std::string DesktopStore::ReadText(const std::string& keyPath, const std::string
 }
 
 void DesktopStore::WriteText(const std::string& keyPath, const std::string& valueName, const std::string& text) {
-    std::unique_ptr<RegistryKey> key = OpenKey(platform_.Reg, keyPath);
-    if (!key) return;
-    if (key->SetStringValue(valueName, text) != ErrorSuccess)
+    OpenedKey opened = platform_.Reg.OpenCurrentUserKey(keyPath, RegAccess::SetValue);
+    if (!opened.Key) {
+        // A key the user may read but not write is a write that failed; one
+        // missing, or closed even to reading, is left alone.
+        if (opened.Result == ErrorAccessDenied && platform_.Reg.OpenCurrentUserKey(keyPath, RegAccess::Query).Key)
+            throw ERegistryException(FormatText(UserText::RegistryWriteFailed, valueName));
+        return;
+    }
+    if (opened.Key->SetStringValue(valueName, text) != ErrorSuccess)
         throw ERegistryException(FormatText(UserText::RegistryWriteFailed, valueName));
 }
 

@@ -6,7 +6,6 @@
 
 namespace {
 constexpr long ErrorFileNotFound = 2;
-constexpr long ErrorAccessDenied = 5;
 }  // namespace
 
 void FakeRegistry::AddKey(const std::string& path) {
@@ -33,9 +32,14 @@ std::optional<FakeRegistry::Value> FakeRegistry::GetValue(const std::string& pat
     return value->second;
 }
 
-void FakeRegistry::DenyAllAccess(const std::string& path) {
+void FakeRegistry::DenyWriting(const std::string& path) {
     AddKey(path);
-    keys_[UpperAscii(path)].ReadOnly = true;
+    keys_[UpperAscii(path)].WritingDenied = true;
+}
+
+void FakeRegistry::DenyOpening(const std::string& path) {
+    AddKey(path);
+    keys_[UpperAscii(path)].OpeningDenied = true;
 }
 
 class FakeRegistry::OpenKey : public RegistryKey {
@@ -49,6 +53,7 @@ public:
     ~OpenKey() override { --hive_.openKeys_; }
 
     long QueryValue(const std::string& name, std::uint32_t* type, char* data, std::uint32_t* size) override {
+        if (access_ != RegAccess::Query) return ErrorAccessDenied;
         const Key& opened = hive_.keys_[path_];
         auto value = opened.Values.find(UpperAscii(name));
         if (value == opened.Values.end()) return ErrorFileNotFound;
@@ -69,7 +74,7 @@ public:
     }
 
     long SetStringValue(const std::string& name, const std::string& text) override {
-        if (access_ != RegAccess::AllAccess) return ErrorAccessDenied;
+        if (access_ != RegAccess::SetValue) return ErrorAccessDenied;
         hive_.keys_[path_].Values[UpperAscii(name)] = Value{RegSz, text + '\0'};
         return ErrorSuccess;
     }
@@ -81,10 +86,12 @@ private:
 };
 
 OpenedKey FakeRegistry::OpenCurrentUserKey(const std::string& path, RegAccess access) {
+    OpensAsked.push_back(access);
     OpenedKey opened;
     auto found = keys_.find(UpperAscii(path));
     if (found == keys_.end()) opened.Result = ErrorFileNotFound;
-    else if (found->second.ReadOnly && access == RegAccess::AllAccess) opened.Result = ErrorAccessDenied;
+    else if (found->second.OpeningDenied || (found->second.WritingDenied && access == RegAccess::SetValue))
+        opened.Result = ErrorAccessDenied;
     else opened.Key = std::make_unique<OpenKey>(*this, found->first, access);
     return opened;
 }

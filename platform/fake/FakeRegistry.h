@@ -1,10 +1,11 @@
 #pragma once
 // In-memory HKEY_CURRENT_USER: names case-insensitive, opening never creates,
-// writing needs KEY_ALL_ACCESS.
+// a key opened to query cannot be written, nor one opened to set values read.
 
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Registry.h"
 
@@ -28,12 +29,16 @@ public:
     bool HasKey(const std::string& path) const;
     std::optional<Value> GetValue(const std::string& path, const std::string& name) const;
 
-    // Opening for all access fails with ERROR_ACCESS_DENIED.
-    void DenyAllAccess(const std::string& path);
+    // Opening to set values fails with ERROR_ACCESS_DENIED: a key the user may only read.
+    void DenyWriting(const std::string& path);
+    // Opening fails with ERROR_ACCESS_DENIED whatever is asked.
+    void DenyOpening(const std::string& path);
     // The next query with a data buffer (not a size query) fails with code.
     void FailNextDataQuery(long code) { failNextDataQuery_ = code; }
 
     int OpenKeyCount() const { return openKeys_; }
+    // Every open asked for, granted or not, in order.
+    std::vector<RegAccess> OpensAsked;
 
     OpenedKey OpenCurrentUserKey(const std::string& path, RegAccess access) override;
 
@@ -41,7 +46,7 @@ private:
     class OpenKey;
     struct Key {
         std::map<std::string, Value> Values;  // by upper-cased name
-        bool ReadOnly = false;
+        bool WritingDenied = false, OpeningDenied = false;
     };
 
     std::map<std::string, Key> keys_;  // by upper-cased path

@@ -33,7 +33,7 @@ private:
 
 OpenedKey Win32Registry::OpenCurrentUserKey(const std::string& path, RegAccess access) {
     HKEY opened = nullptr;
-    REGSAM sam = access == RegAccess::AllAccess ? KEY_ALL_ACCESS : KEY_READ;
+    REGSAM sam = access == RegAccess::SetValue ? KEY_SET_VALUE : KEY_QUERY_VALUE;
     OpenedKey result;
     result.Result = RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, sam, &opened);
     if (result.Result == ErrorSuccess) result.Key = std::make_unique<Win32RegistryKey>(opened);

@@ -70,8 +70,20 @@ TEST_F(DesktopStoreTest, MissingKeysAndValuesReadEmpty) {
 
 TEST_F(DesktopStoreTest, ReadsAKeyThatOpensForReadingOnly) {
     fake.Reg.SetText(DesktopKey, "Wallpaper", "a.bmp");
-    fake.Reg.DenyAllAccess(DesktopKey);
+    fake.Reg.DenyWriting(DesktopKey);
     EXPECT_EQ(store.GetWallpaper(), "a.bmp");
+}
+
+// One open per step, asking only what the step needs: a read never asks to
+// write, and a write asks nothing more when it is granted.
+TEST_F(DesktopStoreTest, EachStepOpensItsKeyOnceWithTheRightItNeeds) {
+    fake.Reg.SetText(DesktopKey, "Wallpaper", "a.bmp");
+    EXPECT_EQ(store.GetWallpaper(), "a.bmp");
+    EXPECT_EQ(fake.Reg.OpensAsked, std::vector<RegAccess>{RegAccess::Query});
+    fake.Reg.OpensAsked.clear();
+    store.SetWallpaper("b.bmp");
+    EXPECT_EQ(fake.Reg.OpensAsked, std::vector<RegAccess>{RegAccess::SetValue});
+    EXPECT_EQ(fake.Reg.OpenKeyCount(), 0) << "every key closed again";
 }
 
 TEST_F(DesktopStoreTest, ReadErrors) {
@@ -116,8 +128,17 @@ TEST_F(DesktopStoreTest, AMissingKeyIsNotWrittenNorCreated) {
 
 TEST_F(DesktopStoreTest, AKeyThatOpensForReadingOnlyCannotBeWritten) {
     fake.Reg.SetText(DesktopKey, "Wallpaper", "old.bmp");
-    fake.Reg.DenyAllAccess(DesktopKey);
+    fake.Reg.DenyWriting(DesktopKey);
     EXPECT_EQ(ErrorOf<ERegistryException>([&] { store.SetWallpaper("new.bmp"); }), "'Wallpaper' の設定に失敗しました");
+    EXPECT_EQ(fake.Reg.GetValue(DesktopKey, "Wallpaper")->Data, std::string("old.bmp\0", 8));
+}
+
+// Closed even to reading: as a missing key, read empty and left alone.
+TEST_F(DesktopStoreTest, AKeyClosedToTheUserIsNeitherReadNorWritten) {
+    fake.Reg.SetText(DesktopKey, "Wallpaper", "old.bmp");
+    fake.Reg.DenyOpening(DesktopKey);
+    EXPECT_EQ(store.GetWallpaper(), "");
+    store.SetWallpaper("new.bmp");
     EXPECT_EQ(fake.Reg.GetValue(DesktopKey, "Wallpaper")->Data, std::string("old.bmp\0", 8));
 }
 

@@ -32,25 +32,26 @@ INSTANTIATE_TEST_SUITE_P(Fake, RegistryContract, testing::Values(&MakeFakeRegist
 
 // What only the fake can stage: a key whose rights allow reading alone, and a
 // value that changes between the two queries.
-TEST(FakeRegistry, DeniedAllAccessOpensForReadingOnly) {
+TEST(FakeRegistry, DeniedRightsRefuseTheOpen) {
     FakeRegistry registry;
-    registry.DenyAllAccess("Control Panel\\desktop");
-    OpenedKey denied = registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::AllAccess);
-    EXPECT_EQ(denied.Result, 5);
-    EXPECT_FALSE(denied.Key);
-    OpenedKey reading = registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::Read);
+    registry.DenyWriting("Control Panel\\desktop");
+    registry.DenyOpening("AppEvents");
+    EXPECT_EQ(registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::SetValue).Result, 5);
+    OpenedKey reading = registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::Query);
     ASSERT_EQ(reading.Result, ErrorSuccess);
     EXPECT_EQ(registry.OpenKeyCount(), 1);
-    EXPECT_EQ(reading.Key->SetStringValue("Wallpaper", "a"), 5);
     reading.Key.reset();
     EXPECT_EQ(registry.OpenKeyCount(), 0);
+    for (RegAccess access : {RegAccess::Query, RegAccess::SetValue})
+        EXPECT_EQ(registry.OpenCurrentUserKey("appevents", access).Result, 5);
+    EXPECT_EQ(registry.OpensAsked.size(), 4u);
 }
 
 TEST(FakeRegistry, FailNextDataQueryFailsOnlyTheFetch) {
     FakeRegistry registry;
     registry.SetText("Control Panel\\desktop", "Wallpaper", "a.bmp");
     registry.FailNextDataQuery(ErrorMoreData);
-    auto key = registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::Read).Key;
+    auto key = registry.OpenCurrentUserKey("Control Panel\\desktop", RegAccess::Query).Key;
     ASSERT_TRUE(key);
     std::uint32_t type = 0, size = 0;
     EXPECT_EQ(key->QueryValue("Wallpaper", &type, nullptr, &size), ErrorSuccess);

@@ -18,7 +18,7 @@ std::unique_ptr<RegistryKey> Open(Registry& reg, const std::string& path, RegAcc
 
 TEST_P(RegistryContract, OpeningNeverCreates) {
     Registry& reg = fixture->Reg();
-    for (RegAccess access : {RegAccess::AllAccess, RegAccess::Read}) {
+    for (RegAccess access : {RegAccess::Query, RegAccess::SetValue}) {
         OpenedKey opened = reg.OpenCurrentUserKey(At("Missing\\.Current"), access);
         EXPECT_EQ(opened.Result, 2);
         EXPECT_FALSE(opened.Key);
@@ -29,7 +29,7 @@ TEST_P(RegistryContract, OpeningNeverCreates) {
 TEST_P(RegistryContract, OpensExistingKeysWithoutRegardToCase) {
     fixture->AddKey(At("Control Panel\\desktop"));
     Registry& reg = fixture->Reg();
-    for (RegAccess access : {RegAccess::AllAccess, RegAccess::Read}) {
+    for (RegAccess access : {RegAccess::Query, RegAccess::SetValue}) {
         EXPECT_TRUE(Open(reg, At("CONTROL PANEL\\Desktop"), access));
     }
 }
@@ -54,7 +54,7 @@ const QueryCase queryCases[] = {
 TEST_P(RegistryContract, QueryGivesTypeAndSizeThenTheData) {
     for (const QueryCase& row : queryCases) fixture->SetValue(At("Values"), row.name, row.type, row.data);
     Registry& reg = fixture->Reg();
-    auto key = Open(reg, At("values"), RegAccess::Read);
+    auto key = Open(reg, At("values"), RegAccess::Query);
     for (const QueryCase& row : queryCases) {
         std::uint32_t type = 99, size = 0;
         ASSERT_EQ(key->QueryValue(row.name, &type, nullptr, &size), ErrorSuccess) << row.why;
@@ -72,7 +72,7 @@ TEST_P(RegistryContract, QueryGivesTypeAndSizeThenTheData) {
 TEST_P(RegistryContract, QueryOfAMissingValueOrWithTooSmallABuffer) {
     fixture->SetValue(At("Values"), "Text", RegSz, std::string("0123456789\0", 11));
     Registry& reg = fixture->Reg();
-    auto key = Open(reg, At("Values"), RegAccess::AllAccess);
+    auto key = Open(reg, At("Values"), RegAccess::Query);
     std::uint32_t type = 0, size = 0;
     EXPECT_EQ(key->QueryValue("Missing", &type, nullptr, &size), 2);
     EXPECT_EQ(key->QueryValue("", &type, nullptr, &size), 2) << "no default value";
@@ -87,7 +87,7 @@ TEST_P(RegistryContract, QueryOfAMissingValueOrWithTooSmallABuffer) {
 TEST_P(RegistryContract, SetStoresTextWithItsNul) {
     fixture->AddKey(At("Control Panel\\desktop"));
     Registry& reg = fixture->Reg();
-    auto key = Open(reg, At("Control Panel\\desktop"), RegAccess::AllAccess);
+    auto key = Open(reg, At("Control Panel\\desktop"), RegAccess::SetValue);
     EXPECT_EQ(key->SetStringValue("Wallpaper", "C:\\WINDOWS\\\x97\x5b\x8f\xc4\x82\xaf.bmp"), ErrorSuccess);
     EXPECT_EQ(key->SetStringValue("", ""), ErrorSuccess);
     key.reset();
@@ -104,7 +104,7 @@ TEST_P(RegistryContract, SetStoresTextWithItsNul) {
 TEST_P(RegistryContract, SetReplacesAValueOfAnyType) {
     fixture->SetValue(At("Values"), "Wallpaper", RegDword, std::string("\x01\x00\x00\x00", 4));
     Registry& reg = fixture->Reg();
-    auto key = Open(reg, At("Values"), RegAccess::AllAccess);
+    auto key = Open(reg, At("Values"), RegAccess::SetValue);
     EXPECT_EQ(key->SetStringValue("WALLPAPER", "a.bmp"), ErrorSuccess);
     key.reset();
     auto stored = fixture->GetValue(At("Values"), "Wallpaper");
@@ -113,11 +113,16 @@ TEST_P(RegistryContract, SetReplacesAValueOfAnyType) {
     EXPECT_EQ(stored->Data, std::string("a.bmp\0", 6));
 }
 
-TEST_P(RegistryContract, AKeyOpenedForReadingCannotBeWritten) {
+// Each right alone: a key opened to query cannot be written, one opened to
+// set values cannot be read.
+TEST_P(RegistryContract, AKeyOpenedForOneRightRefusesTheOther) {
     fixture->SetValue(At("Values"), "Wallpaper", RegSz, std::string("old\0", 4));
     Registry& reg = fixture->Reg();
-    auto key = Open(reg, At("Values"), RegAccess::Read);
+    auto key = Open(reg, At("Values"), RegAccess::Query);
     EXPECT_EQ(key->SetStringValue("Wallpaper", "new"), 5);
+    key = Open(reg, At("Values"), RegAccess::SetValue);
+    std::uint32_t type = 99, size = 0;
+    EXPECT_EQ(key->QueryValue("Wallpaper", &type, nullptr, &size), 5);
     key.reset();
     EXPECT_EQ(fixture->GetValue(At("Values"), "Wallpaper")->Data, std::string("old\0", 4));
 }

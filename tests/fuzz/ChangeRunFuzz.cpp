@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (fake.Reg.HasKey(place.Key) && input.ConsumeBool())
             fake.Reg.SetValue(place.Key, place.Name, input.ConsumeIntegralInRange<std::uint32_t>(0, 11),
                               input.ConsumeRandomLengthString(300));
-    if (input.ConsumeBool()) fake.Reg.DenyAllAccess(input.PickValueInArray(Places).Key);
+    if (input.ConsumeBool()) fake.Reg.DenyWriting(input.PickValueInArray(Places).Key);
+    if (input.ConsumeBool()) fake.Reg.DenyOpening(input.PickValueInArray(Places).Key);
     if (input.ConsumeBool()) fake.Files.AddFile(SystemIni, input.ConsumeRandomLengthString(400));
     fake.Files.AddFile("C:\\Shufflo\\Shufflo.dat", SettingsFile(input));
 
