@@ -39,20 +39,17 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// The stock check mark or cross of a glyph button, at the screen's density.
-OwnedBitmap MakeGlyph(bool check) {
-    int size = ScaleToScreen(16);
-    const ScreenDc screen = GetScreenDc();
-    MemoryDc dc(CreateCompatibleDC(screen.get()));
-    OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), size, size));
-    HGDIOBJ oldBitmap = SelectObject(dc.get(), bitmap.get());
+// The check mark or the cross in ink on a size × size square of background.
+void DrawGlyph(HDC dc, HBITMAP on, int size, bool check, COLORREF background, COLORREF ink) {
+    HGDIOBJ oldBitmap = SelectObject(dc, on);
     RECT all = {0, 0, size, size};
-    FillRect(dc.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
-    OwnedPen pen(CreatePen(PS_SOLID, size / 6 + 1, check ? RGB(0, 128, 0) : RGB(192, 0, 0)));
-    HGDIOBJ oldPen = SelectObject(dc.get(), pen.get());
-    auto line = [&dc, size](int x1, int y1, int x2, int y2) {
-        MoveToEx(dc.get(), x1 * size / 16, y1 * size / 16, nullptr);
-        LineTo(dc.get(), x2 * size / 16, y2 * size / 16);
+    SetBkColor(dc, background);
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);  // fills with the background colour
+    OwnedPen pen(CreatePen(PS_SOLID, size / 6 + 1, ink));
+    HGDIOBJ oldPen = SelectObject(dc, pen.get());
+    auto line = [dc, size](int x1, int y1, int x2, int y2) {
+        MoveToEx(dc, x1 * size / 16, y1 * size / 16, nullptr);
+        LineTo(dc, x2 * size / 16, y2 * size / 16);
     };
     if (check) {
         line(3, 8, 7, 12);
@@ -61,9 +58,23 @@ OwnedBitmap MakeGlyph(bool check) {
         line(4, 4, 12, 12);
         line(12, 4, 4, 12);
     }
-    SelectObject(dc.get(), oldPen);
-    SelectObject(dc.get(), oldBitmap);
-    return bitmap;
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBitmap);
+}
+
+// The stock check mark or cross of a glyph button, at the screen's density:
+// an icon, whose mask leaves the face the button draws (a theme's gradient,
+// or the classic grey) around the strokes.
+OwnedIcon MakeGlyph(bool check) {
+    int size = ScaleToScreen(16);
+    const ScreenDc screen = GetScreenDc();
+    MemoryDc dc(CreateCompatibleDC(screen.get()));
+    OwnedBitmap colour(CreateCompatibleBitmap(screen.get(), size, size));
+    OwnedBitmap mask(CreateBitmap(size, size, 1, 1, nullptr));  // white: the face shows through
+    DrawGlyph(dc.get(), colour.get(), size, check, RGB(0, 0, 0), check ? RGB(0, 128, 0) : RGB(192, 0, 0));
+    DrawGlyph(dc.get(), mask.get(), size, check, RGB(255, 255, 255), RGB(0, 0, 0));
+    ICONINFO info = {TRUE, 0, 0, mask.get(), colour.get()};
+    return OwnedIcon(CreateIconIndirect(&info));  // copies both bitmaps
 }
 
 POINT DesignOrigin(const TControl& control) {
@@ -134,8 +145,8 @@ HWND Win32Backend::MakeChild(TControl& control, const char* windowClass, DWORD s
     return child;
 }
 
-HBITMAP Win32Backend::Glyph(bool check) {
-    OwnedBitmap& glyph = check ? checkGlyph_ : crossGlyph_;
+HICON Win32Backend::Glyph(bool check) {
+    OwnedIcon& glyph = check ? checkGlyph_ : crossGlyph_;
     if (!glyph) glyph = MakeGlyph(check);
     return glyph.get();
 }
@@ -152,7 +163,7 @@ std::unique_ptr<ControlPeer> Win32Backend::CreateControl(TControl& control, cons
     case ControlKind::BitBtnCancel: {
         bool ok = control.Kind == ControlKind::BitBtnOk;
         HWND button = MakeChild(control, "BUTTON", WS_TABSTOP | (ok ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0, caption);
-        SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Glyph(ok)));
+        SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(Glyph(ok)));
         return std::make_unique<WindowPeer>(button);
     }
     default: return std::make_unique<WindowPeer>(MakeChild(control, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, caption));

@@ -30,9 +30,9 @@ private:
     // Bound to control; a width of 0 or more replaces the design width.
     HWND MakeChild(TControl& control, const char* windowClass, DWORD style, DWORD extendedStyle,
                    const std::string& text, int width = -1);
-    HBITMAP Glyph(bool check);
+    HICON Glyph(bool check);
 
     HINSTANCE instance_;
     HWND application_;  // the application window: the taskbar button, owner of the forms
-    OwnedBitmap checkGlyph_, crossGlyph_;  // shown by the default and cancel buttons
+    OwnedIcon checkGlyph_, crossGlyph_;  // shown by the default and cancel buttons
 };
