@@ -175,11 +175,15 @@ TEST_F(PreviewOnWine, AFileThatIsNoWholeBitmapIsReportedAndNoWindowOpens) {
     Finish(main);
 }
 
-// The picture the preview pane beside the dialog's own controls shows.
+// The picture the preview pane beside the dialog's own controls shows, in
+// the child dialog that holds it.
 HBITMAP PaneBitmap(HWND dialog) {
-    for (const ChildInfo& child : ChildrenOf(dialog))
+    for (const ChildInfo& child : ChildrenOf(dialog)) {
         if (child.Class == "Static" && (GetWindowLongA(child.Window, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP)
             return reinterpret_cast<HBITMAP>(SendMessageA(child.Window, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        if (child.Class == "#32770")
+            if (HBITMAP inside = PaneBitmap(child.Window)) return inside;
+    }
     return nullptr;
 }
 

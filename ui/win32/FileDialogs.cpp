@@ -1,6 +1,7 @@
 #include "ui/win32/Win32Backend.h"
 
 #include <commdlg.h>
+#include <dlgs.h>
 
 #include <string>
 #include <vector>
@@ -18,8 +19,6 @@
 
 namespace {
 
-const int PreviewSize = 168;  // pixels at 96 dpi
-const int PreviewMargin = 8;
 const char ShownBitmap[] = "ShuffloShownBitmap";  // the hook's property: the bitmap in the pane
 
 // Fitted to a size × size square; null when unreadable (held elsewhere, say): an empty pane.
@@ -65,35 +64,85 @@ std::string SelectedPath(HWND dialog) {
     return name.Representable ? name.Text : "";
 }
 
+// The child dialog of the picture pane, in dialog units of the file
+// dialog's own font: the stc32 placeholder, where the dialog lays out its
+// own controls and which it enlarges to fit them, and the pane to its right,
+// which the dialog keeps to the right of them when the user resizes it
+// ("Explorer-Style Custom Templates", Open and Save As Dialog Boxes).
+const WORD PaneId = 1200;
+
+class PaneTemplate {
+public:
+    PaneTemplate() {
+        const short margin = 5, side = 112, placeholder = 8;
+        Header(DS_3DLOOK | DS_CONTROL | DS_SETFONT | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 2,
+               {0, 0, static_cast<short>(placeholder + 2 * margin + side), static_cast<short>(2 * margin + side)});
+        // As tall as the pane: nothing of the template lies below the dialog's own controls.
+        Item(SS_LEFT | WS_CHILD, 0, {0, 0, placeholder, static_cast<short>(2 * margin + side)}, stc32);
+        Item(SS_BITMAP | SS_CENTERIMAGE | WS_CHILD | WS_VISIBLE, WS_EX_CLIENTEDGE,
+             {static_cast<short>(placeholder + margin), margin, side, side}, PaneId);
+        // DWORD-aligned where the system reads it, which a fixed block is.
+        memory_ = GlobalAlloc(GMEM_FIXED, words_.size() * sizeof(WORD));
+        if (memory_) std::copy(words_.begin(), words_.end(), static_cast<WORD*>(memory_));
+    }
+    ~PaneTemplate() {
+        if (memory_) GlobalFree(memory_);
+    }
+    PaneTemplate(const PaneTemplate&) = delete;
+    PaneTemplate& operator=(const PaneTemplate&) = delete;
+    // For OFN_ENABLETEMPLATEHANDLE; null when there was no memory for it.
+    HINSTANCE Handle() const { return static_cast<HINSTANCE>(memory_); }
+
+private:
+    struct Place {
+        short Left, Top, Width, Height;
+    };
+    void Long(DWORD value) { words_.insert(words_.end(), {LOWORD(value), HIWORD(value)}); }
+    void At(const Place& place) {
+        words_.insert(words_.end(), {static_cast<WORD>(place.Left), static_cast<WORD>(place.Top),
+                                     static_cast<WORD>(place.Width), static_cast<WORD>(place.Height)});
+    }
+    // DLGTEMPLATE, no menu, the dialog class, no title, the font.
+    void Header(DWORD style, WORD items, const Place& place) {
+        Long(style);
+        Long(0);
+        words_.push_back(items);
+        At(place);
+        words_.insert(words_.end(), {0, 0, 0, 8});
+        for (const char* face = "MS Shell Dlg"; *face; ++face) words_.push_back(static_cast<WORD>(*face));
+        words_.push_back(0);
+    }
+    // DLGITEMTEMPLATE of a static control, no text, no creation data.
+    void Item(DWORD style, DWORD extendedStyle, const Place& place, WORD id) {
+        if (words_.size() % 2) words_.push_back(0);
+        Long(style);
+        Long(extendedStyle);
+        At(place);
+        words_.insert(words_.end(), {id, 0xFFFF, 0x0082, 0, 0});
+    }
+
+    std::vector<WORD> words_;
+    HGLOBAL memory_ = nullptr;
+};
+
+// The child dialog's procedure: the pane shows the file selected, fitted.
 UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
-    auto preview = reinterpret_cast<HWND>(GetWindowLongPtrA(hook, GWLP_USERDATA));
     if (message == WM_DESTROY) {
         // A static control never deletes its bitmap: the last one is ours.
         if (auto last = static_cast<HBITMAP>(RemovePropA(hook, ShownBitmap))) DeleteObject(last);
         return 0;
     }
-    if (message != WM_NOTIFY) return 0;
-    auto* notice = reinterpret_cast<OFNOTIFYA*>(lParam);
-    HWND dialog = GetParent(hook);
-    if (notice->hdr.code == CDN_INITDONE) {
-        RECT outer, client;
-        GetWindowRect(dialog, &outer);
-        GetClientRect(dialog, &client);
-        int size = ScaleToScreen(PreviewSize), margin = ScaleToScreen(PreviewMargin);
-        SetWindowPos(dialog, nullptr, 0, 0, outer.right - outer.left + size + 2 * margin, outer.bottom - outer.top,
-                     SWP_NOMOVE | SWP_NOZORDER);
-        preview = CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE,
-                                  client.right + margin, margin, size, size, dialog, nullptr, nullptr, nullptr);
-        SetWindowLongPtrA(hook, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(preview));
-    } else if (notice->hdr.code == CDN_SELCHANGE && preview) {
-        std::string path = SelectedPath(dialog);
-        OwnedBitmap shown = path.empty() ? nullptr : PreviewOf(path.c_str(), ScaleToScreen(PreviewSize) - 4);
-        auto old = reinterpret_cast<HBITMAP>(
-            SendMessageA(preview, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(shown.get())));
-        if (old) DeleteObject(old);
-        // The pane shows it from now on; the property keeps it until it is replaced or the dialog closes.
-        SetPropA(hook, ShownBitmap, shown.release());
-    }
+    if (message != WM_NOTIFY || reinterpret_cast<OFNOTIFYA*>(lParam)->hdr.code != CDN_SELCHANGE) return 0;
+    HWND pane = GetDlgItem(hook, PaneId);
+    RECT inside = {0, 0, 0, 0};
+    if (!pane || !GetClientRect(pane, &inside)) return 0;
+    std::string path = SelectedPath(GetParent(hook));
+    int side = (inside.right < inside.bottom ? inside.right : inside.bottom) - 4;
+    OwnedBitmap shown = path.empty() || side <= 0 ? nullptr : PreviewOf(path.c_str(), side);
+    auto old = reinterpret_cast<HBITMAP>(SendMessageA(pane, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(shown.get())));
+    if (old) DeleteObject(old);
+    // The pane shows it from now on; the property keeps it until it is replaced or the dialog closes.
+    SetPropA(hook, ShownBitmap, shown.release());
     return 0;
 }
 
@@ -112,7 +161,7 @@ template <typename Text> std::vector<typename Text::value_type> FileBuffer(const
     return file;
 }
 
-template <typename Record, typename Text> void Fill(Record& options, HWND owner, const TOpenDialog& dialog,
+template <typename Record, typename Text> void Fill(Record& options, HWND owner, const TOpenDialog& dialog, HINSTANCE pane,
                                                    const Text& filter, const Text& initialDir, const Text& title,
                                                    const Text& defaultExtension, std::vector<typename Text::value_type>& file) {
     options.hwndOwner = owner;
@@ -130,8 +179,9 @@ template <typename Record, typename Text> void Fill(Record& options, HWND owner,
     // holds no folder of a removable or network drive open.
     options.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_ENABLESIZING |
                     OFN_NOCHANGEDIR;
-    if (dialog.PicturePreview) {
-        options.Flags |= OFN_ENABLEHOOK;
+    if (dialog.PicturePreview && pane) {
+        options.Flags |= OFN_ENABLEHOOK | OFN_ENABLETEMPLATEHANDLE;
+        options.hInstance = pane;
         options.lpfnHook = PreviewHook;
     }
 }
@@ -152,12 +202,12 @@ bool ChosenOrThrow(BOOL chosen) {
     throw Exception(FormatText(UserText::FileDialogFailed, MissingDllMessage("COMDLG32.dll")));
 }
 
-bool RunAnsiDialog(HWND owner, TOpenDialog& dialog) {
+bool RunAnsiDialog(HWND owner, TOpenDialog& dialog, HINSTANCE pane) {
     std::string filter = dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0';
     std::vector<char> file = FileBuffer(dialog.InitialDir);
     OPENFILENAMEA options = {};
     options.lStructSize = BeforeWindows2000() ? OPENFILENAME_SIZE_VERSION_400A : sizeof options;
-    Fill(options, owner, dialog, filter, dialog.InitialDir, dialog.Title, dialog.DefaultExtension, file);
+    Fill(options, owner, dialog, pane, filter, dialog.InitialDir, dialog.Title, dialog.DefaultExtension, file);
     auto* open = system_function::GetOpenFileNameA.Get();
     if (!open) NoDialog();
     if (!ChosenOrThrow(open(&options))) return false;
@@ -167,14 +217,14 @@ bool RunAnsiDialog(HWND owner, TOpenDialog& dialog) {
 }
 
 // The A dialog would give a name the code page cannot represent with best-fit substitutes.
-bool RunWideDialog(HWND owner, TOpenDialog& dialog, decltype(::GetOpenFileNameW)* open) {
+bool RunWideDialog(HWND owner, TOpenDialog& dialog, HINSTANCE pane, decltype(::GetOpenFileNameW)* open) {
     const std::wstring filter = ToUtf16(dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0');
     const std::wstring initialDir = ToUtf16(dialog.InitialDir), title = ToUtf16(dialog.Title),
                        defaultExtension = ToUtf16(dialog.DefaultExtension);
     std::vector<wchar_t> file = FileBuffer(initialDir);
     OPENFILENAMEW options = {};
     options.lStructSize = BeforeWindows2000() ? OPENFILENAME_SIZE_VERSION_400W : sizeof options;
-    Fill(options, owner, dialog, filter, initialDir, title, defaultExtension, file);
+    Fill(options, owner, dialog, pane, filter, initialDir, title, defaultExtension, file);
     if (!ChosenOrThrow(open(&options))) return false;
     AnsiName chosen = ToAnsiName(file.data());
     dialog.FileName = chosen.Text;
@@ -187,5 +237,6 @@ bool RunWideDialog(HWND owner, TOpenDialog& dialog, decltype(::GetOpenFileNameW)
 bool Win32Backend::ExecuteOpenDialog(TOpenDialog& dialog) {
     auto* openWide = WideDialog();
     HWND owner = OwnerOfNewModal();
-    return openWide ? RunWideDialog(owner, dialog, openWide) : RunAnsiDialog(owner, dialog);
+    const PaneTemplate pane;  // without memory for it, the dialog opens without a pane
+    return openWide ? RunWideDialog(owner, dialog, pane.Handle(), openWide) : RunAnsiDialog(owner, dialog, pane.Handle());
 }
