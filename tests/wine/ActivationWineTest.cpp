@@ -210,6 +210,15 @@ TEST_F(EditorOnWine, EnterPressesThePushButtonThatHasTheFocus) {
                                                                             << WindowText(at) << "\"";
     }
     ASSERT_EQ(at, main["ListBox1"]) << "the tab order came round";
+
+    // The default id, as IsDialogMessage asks and sets it.
+    EXPECT_EQ(SendMessageA(main.Handle, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
+    const int shortCut = GetDlgCtrlID(main["btShortCut"]);
+    EXPECT_TRUE(SendMessageA(main.Handle, DM_SETDEFID, shortCut, 0));
+    EXPECT_EQ(SendMessageA(main.Handle, DM_GETDEFID, 0, 0), MAKELRESULT(shortCut, DC_HASDEFID));
+    EXPECT_EQ(DefaultButtons(main), std::vector<std::string>{"自動起動の登録"}) << "the border moves with it";
+    SendMessageA(main.Handle, DM_SETDEFID, IDOK, 0);
+    EXPECT_EQ(DefaultButtons(main), std::vector<std::string>{"設定保存"});
     PressKey(VK_RETURN);
     EXPECT_EQ(program.WaitForExit(), 0u) << "Enter on a list saves, which closes the window";
 }
