@@ -5,18 +5,38 @@
 
 namespace {
 
-// "%s" filled with an ASCII argument.
-std::u16string Filled(const char16_t* format, const std::string& argument) {
-    std::u16string text(format);
-    std::size_t at = text.find(u"%s");
-    if (at != std::u16string::npos) text.replace(at, 2, std::u16string(argument.begin(), argument.end()));
-    return text;
+constexpr std::size_t LengthOf(const char16_t* text) {
+    std::size_t length = 0;
+    while (text[length]) ++length;
+    return length;
 }
+
+constexpr const char16_t* Paragraph = u"\r\n\r\n";
+
+// Both placeholders filled with ten digits, the paragraphs, the NUL.
+static_assert(LengthOf(UserText::CodePageNot932Utf16) + LengthOf(UserText::CodePageHowToUtf16) +
+                      LengthOf(UserText::CodePageInEnglishUtf16) + 2 * 10 + 2 * 4 + 1 <=
+                  512,
+              "the box's text fits its buffer");
 
 }  // namespace
 
-std::u16string WrongCodePageText(std::uint32_t codePage) {
-    const std::string found = DecimalText(static_cast<long long>(codePage));
-    return Filled(UserText::CodePageNot932Utf16, found) + u"\r\n\r\n" + UserText::CodePageHowToUtf16 + u"\r\n\r\n" +
-           Filled(UserText::CodePageInEnglishUtf16, found);
+WrongCodePageText::WrongCodePageText(std::uint32_t codePage) : digits_(DecimalText(codePage)) {
+    Append(UserText::CodePageNot932Utf16);
+    Append(Paragraph);
+    Append(UserText::CodePageHowToUtf16);
+    Append(Paragraph);
+    Append(UserText::CodePageInEnglishUtf16);
+}
+
+void WrongCodePageText::Append(const char16_t* part) {
+    for (; *part; ++part) {
+        if (part[0] == u'%' && part[1] == u's') {
+            for (char digit : digits_) text_[length_++] = static_cast<char16_t>(digit);
+            ++part;
+        } else {
+            text_[length_++] = *part;
+        }
+    }
+    text_[length_] = 0;
 }

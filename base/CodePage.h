@@ -4,11 +4,24 @@
 // system would read each as other characters, and the changer would look
 // for candidates under names that do not exist.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 inline constexpr std::uint32_t TargetCodePage = 932;
 
-// The box that ends a program run in codePage: what was found and what to
-// do, in Japanese and in one English paragraph, in UTF-16.
-std::u16string WrongCodePageText(std::uint32_t codePage);
+// The box that ends a program run in another code page: what was found and
+// what to do, in Japanese and in one English line, in UTF-16. Built in place,
+// without a string class, which would cost the changer more than the text.
+class WrongCodePageText {
+public:
+    explicit WrongCodePageText(std::uint32_t codePage);
+    const char16_t* Text() const { return text_; }
+
+private:
+    void Append(const char16_t* part);  // "%s" as the code page's digits
+
+    char16_t text_[512] = {};
+    std::size_t length_ = 0;
+    std::string digits_;
+};

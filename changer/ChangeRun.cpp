@@ -120,7 +120,7 @@ std::string ErrorBoxText(const char* kind, const std::string& message, const voi
 int ChangeRun(Platform& platform) {
     // Before anything is read: every name would be looked for as other characters.
     if (std::uint32_t codePage = platform.System.AnsiCodePage(); codePage != TargetCodePage) {
-        platform.Box.ShowUtf16(UserText::ApplicationErrorCaptionUtf16, WrongCodePageText(codePage));
+        platform.Box.ShowUtf16(UserText::ApplicationErrorCaptionUtf16, WrongCodePageText(codePage).Text());
         return 1;
     }
     try {

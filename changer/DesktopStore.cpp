@@ -40,14 +40,12 @@ std::string DesktopStore::ReadText(const std::string& keyPath, const std::string
 
 void DesktopStore::WriteText(const std::string& keyPath, const std::string& valueName, const std::string& text) {
     OpenedKey opened = platform_.Reg.OpenCurrentUserKey(keyPath, RegAccess::SetValue);
-    if (!opened.Key) {
-        // A key the user may read but not write is a write that failed; one
-        // missing, or closed even to reading, is left alone.
-        if (opened.Result == ErrorAccessDenied && platform_.Reg.OpenCurrentUserKey(keyPath, RegAccess::Query).Key)
-            throw ERegistryException(FormatText(UserText::RegistryWriteFailed, valueName));
+    // A key the user may read but not write is a write that failed; one
+    // missing, or closed even to reading, is left alone.
+    if (!opened.Key &&
+        (opened.Result != ErrorAccessDenied || !platform_.Reg.OpenCurrentUserKey(keyPath, RegAccess::Query).Key))
         return;
-    }
-    if (opened.Key->SetStringValue(valueName, text) != ErrorSuccess)
+    if (!opened.Key || opened.Key->SetStringValue(valueName, text) != ErrorSuccess)
         throw ERegistryException(FormatText(UserText::RegistryWriteFailed, valueName));
 }
 

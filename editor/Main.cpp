@@ -68,7 +68,7 @@ EditorWindows RunEditor(TApplication& application, EditorPlatform& platform) {
     EditorWindows windows;
     // Before any window: its texts, and every name it would read or save, would be other characters.
     if (std::uint32_t codePage = platform.System.AnsiCodePage(); codePage != TargetCodePage) {
-        application.Backend.ShowUtf16Error(UserText::ApplicationTitleUtf16, WrongCodePageText(codePage));
+        application.Backend.ShowUtf16Error(UserText::ApplicationTitleUtf16, WrongCodePageText(codePage).Text());
         return windows;
     }
     windows.Main = std::make_unique<TfmMain>(platform);

@@ -9,5 +9,5 @@ public:
     // MessageBoxA(NULL, text, caption, MB_OK | MB_ICONERROR | MB_TASKMODAL).
     virtual void Show(const std::string& caption, const std::string& text) = 0;
     // MessageBoxW with the same flags: a text that reads right in any code page.
-    virtual void ShowUtf16(const std::u16string& caption, const std::u16string& text) = 0;
+    virtual void ShowUtf16(const char16_t* caption, const char16_t* text) = 0;
 };

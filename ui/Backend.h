@@ -88,7 +88,7 @@ public:
     // Caption the application title, error icon, OK.
     virtual void ShowException(const std::string& title, const std::string& text) = 0;
     // An error box before any window, in UTF-16: it reads right in any code page.
-    virtual void ShowUtf16Error(const std::u16string& caption, const std::u16string& text) = 0;
+    virtual void ShowUtf16Error(const char16_t* caption, const char16_t* text) = 0;
 
     virtual void Run(TForm& mainForm) = 0;
 };

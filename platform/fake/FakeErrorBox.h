@@ -15,7 +15,7 @@ public:
         std::u16string Caption, Text;
     };
     void Show(const std::string& caption, const std::string& text) override { Boxes.push_back({caption, text}); }
-    void ShowUtf16(const std::u16string& caption, const std::u16string& text) override {
+    void ShowUtf16(const char16_t* caption, const char16_t* text) override {
         Utf16Boxes.push_back({caption, text});
     }
 

@@ -13,7 +13,7 @@
 class Win32ErrorBox : public ErrorBox {
 public:
     void Show(const std::string& caption, const std::string& text) override;
-    void ShowUtf16(const std::u16string& caption, const std::u16string& text) override;
+    void ShowUtf16(const char16_t* caption, const char16_t* text) override;
 };
 
 class Win32FileSystem : public FileSystem {

@@ -89,6 +89,8 @@ TEST_P(CodePageOnWine, TheChangerSaysSoAndWritesNothing) {
     SetText(DesktopKey, "Wallpaper", "C:\\before.bmp");
 
     RunningProgram changer(Changer());
+    ASSERT_TRUE(changer.Started()) << "this Windows refuses a manifest that asks for " << GetParam().asked
+                                   << ": error " << GetLastError();
     BoxSeen seen = FirstBox(changer, nullptr);
     DWORD exitCode = changer.WaitForExit();
     const std::string after = RegText(DesktopKey, "Wallpaper");
@@ -107,6 +109,8 @@ TEST_P(CodePageOnWine, TheEditorSaysSoAndOpensNoWindow) {
     const std::string settings = ReadFileBytes(Settings());
 
     RunningProgram editor(Program());
+    ASSERT_TRUE(editor.Started()) << "this Windows refuses a manifest that asks for " << GetParam().asked
+                                  << ": error " << GetLastError();
     BoxSeen seen = FirstBox(editor, "TfmMain");
     if (seen.Caption == "<no box>" && !RunningOnWine() && editor.WaitForWindow("TfmMain", 1000))
         GTEST_SKIP() << "this Windows gives no program a code page from its manifest";

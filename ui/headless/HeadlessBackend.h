@@ -57,7 +57,7 @@ public:
     ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) override;
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowException(const std::string& title, const std::string& text) override;
-    void ShowUtf16Error(const std::u16string& caption, const std::u16string& text) override {
+    void ShowUtf16Error(const char16_t* caption, const char16_t* text) override {
         Utf16Errors.push_back({caption, text});
     }
     // Returns at once: the test goes on as the user.

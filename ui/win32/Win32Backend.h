@@ -23,7 +23,7 @@ public:
     ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) override;  // MessageBoxes.cpp
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;                                             // FileDialogs.cpp
     void ShowException(const std::string& title, const std::string& text) override;                   // MessageBoxes.cpp
-    void ShowUtf16Error(const std::u16string& caption, const std::u16string& text) override;          // MessageBoxes.cpp
+    void ShowUtf16Error(const char16_t* caption, const char16_t* text) override;                      // MessageBoxes.cpp
     void Run(TForm& mainForm) override;
 
 private:
