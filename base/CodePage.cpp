@@ -1,5 +1,9 @@
 #include "base/CodePage.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
 #include "base/NumberText.h"
 #include "base/UserTexts.h"
 
@@ -21,22 +25,18 @@ static_assert(LengthOf(UserText::CodePageNot932Utf16) + LengthOf(UserText::CodeP
 
 }  // namespace
 
-WrongCodePageText::WrongCodePageText(std::uint32_t codePage) : digits_(DecimalText(codePage)) {
-    Append(UserText::CodePageNot932Utf16);
-    Append(Paragraph);
-    Append(UserText::CodePageHowToUtf16);
-    Append(Paragraph);
-    Append(UserText::CodePageInEnglishUtf16);
-}
-
-void WrongCodePageText::Append(const char16_t* part) {
-    for (; *part; ++part) {
-        if (part[0] == u'%' && part[1] == u's') {
-            for (char digit : digits_) text_[length_++] = static_cast<char16_t>(digit);
-            ++part;
-        } else {
-            text_[length_++] = *part;
+WrongCodePageText::WrongCodePageText(std::uint32_t codePage) {
+    const std::string digits = DecimalText(codePage);
+    std::size_t length = 0;
+    for (const char16_t* part : {UserText::CodePageNot932Utf16, Paragraph, UserText::CodePageHowToUtf16, Paragraph,
+                                 UserText::CodePageInEnglishUtf16}) {
+        for (; *part; ++part) {
+            if (part[0] == u'%' && part[1] == u's') {  // the code page's digits
+                for (char digit : digits) text_[length++] = static_cast<char16_t>(digit);
+                ++part;
+            } else {
+                text_[length++] = *part;
+            }
         }
     }
-    text_[length_] = 0;
 }

@@ -4,9 +4,7 @@
 // system would read each as other characters, and the changer would look
 // for candidates under names that do not exist.
 
-#include <cstddef>
 #include <cstdint>
-#include <string>
 
 inline constexpr std::uint32_t TargetCodePage = 932;
 
@@ -19,9 +17,5 @@ public:
     const char16_t* Text() const { return text_; }
 
 private:
-    void Append(const char16_t* part);  // "%s" as the code page's digits
-
     char16_t text_[512] = {};
-    std::size_t length_ = 0;
-    std::string digits_;
 };

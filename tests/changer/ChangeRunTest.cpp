@@ -7,6 +7,7 @@
 #include "FakePlatform.h"
 #include "changer/ChangeRun.h"
 #include "common/SettingsWriter.h"
+#include "support/CodePageBox.h"
 #include "support/RegistryTypes.h"
 
 namespace {
@@ -206,11 +207,8 @@ TEST_F(ChangeRunTest, AnotherCodePageChangesNothingAndSaysSo) {
         ASSERT_EQ(fake.Box.Utf16Boxes.size(), 1u);
         EXPECT_EQ(fake.Box.Utf16Boxes[0].Caption, u"ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ");
         const std::u16string& text = fake.Box.Utf16Boxes[0].Text;
-        const std::string digits = std::to_string(codePage);
-        const std::u16string found(digits.begin(), digits.end());
-        EXPECT_NE(text.find(u"932（Shift-JIS）ではなく " + found + u" のため"), std::u16string::npos);
+        EXPECT_TRUE(NamesTheCodePage(text, codePage));
         EXPECT_NE(text.find(u"「日本語 (日本)」"), std::u16string::npos) << "what to do";
-        EXPECT_NE(text.find(u"code page " + found + u" is not 932."), std::u16string::npos) << "the English line";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CodePageBox.h"
 #include "support/SettingsExample.h"
 #include "EditorFixture.h"
 #include "common/SettingsWriter.h"
@@ -50,11 +51,7 @@ TEST_F(Loading, AnotherCodePageShowsItsBoxAndNoWindow) {
         EXPECT_FALSE(fixture.Main) << "no window";
         ASSERT_EQ(fixture.Ui.Utf16Errors.size(), 1u);
         EXPECT_EQ(fixture.Ui.Utf16Errors[0].Caption, u"ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択");
-        const std::u16string& text = fixture.Ui.Utf16Errors[0].Text;
-        const std::string digits = std::to_string(codePage);
-        const std::u16string found(digits.begin(), digits.end());
-        EXPECT_NE(text.find(u"932（Shift-JIS）ではなく " + found + u" のため"), std::u16string::npos);
-        EXPECT_NE(text.find(u"code page " + found + u" is not 932."), std::u16string::npos) << "the English line";
+        EXPECT_TRUE(NamesTheCodePage(fixture.Ui.Utf16Errors[0].Text, codePage));
         EXPECT_TRUE(fixture.Ui.Dialogs.empty());
     }
     EXPECT_EQ(*fixture.Files.Content(SettingsPath), Join(CompleteLines())) << "the file stays as it is";

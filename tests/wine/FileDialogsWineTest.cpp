@@ -8,14 +8,6 @@
 
 namespace {
 
-// The text of the dialog's file name box.
-std::string FileNameText(HWND dialog) {
-    HWND box = GetDlgItem(dialog, 0x47C);
-    HWND inner = box ? FindWindowExA(box, nullptr, "ComboBox", nullptr) : nullptr;
-    HWND edit = box ? FindWindowExA(inner ? inner : box, nullptr, "Edit", nullptr) : GetDlgItem(dialog, 0x480);
-    return edit ? WindowText(edit) : "<no file name box>";
-}
-
 struct DialogCase {
     const char* what;
     const char* add;   // the button that opens it
@@ -49,7 +41,9 @@ TEST_F(EditorOnWine, EachDialogOpensInItsCategorysFolder) {
         Click(main[dialogCase.add]);
         HWND dialog = program.WaitForWindow("#32770", 10000);
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(FileNameText(dialog), "") << "no folder shown as a file name";
+        HWND fileName = FileNameBox(dialog);
+        ASSERT_TRUE(fileName) << "the file name box";
+        EXPECT_EQ(WindowText(fileName), "") << "no folder shown as a file name";
         ChooseFile(dialog, dialogCase.name);
         ASSERT_TRUE(WaitUntilHidden(dialog)) << "the dialog found the file in " << dialogCase.folder;
         HWND box = program.WaitForWindow("#32770", 500);
@@ -70,9 +64,6 @@ TEST_F(EditorOnWine, EachDialogOpensInItsCategorysFolder) {
     DeleteFileA((other + "\\elsewhere.wav").c_str());
     RemoveDirectoryA(other.c_str());
 }
-
-// The picture pane of the wallpaper dialog, wherever in the dialog it lies.
-HWND PicturePane(HWND dialog);
 
 // The dialog's own controls that show: its direct children but the pane and
 // the child dialog that holds it.
@@ -138,15 +129,6 @@ TEST_F(EditorOnWine, ThePicturePaneIsLaidOutByTheDialog) {
     }
     PostMessageA(main.Handle, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(), 0u);
-}
-
-HWND PicturePane(HWND dialog) {
-    for (const ChildInfo& child : ChildrenOf(dialog)) {
-        if (child.Class == "Static" && (GetWindowLongA(child.Window, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP) return child.Window;
-        if (child.Class == "#32770")
-            if (HWND inside = PicturePane(child.Window)) return inside;
-    }
-    return nullptr;
 }
 
 }  // namespace

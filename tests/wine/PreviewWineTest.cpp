@@ -175,16 +175,10 @@ TEST_F(PreviewOnWine, AFileThatIsNoWholeBitmapIsReportedAndNoWindowOpens) {
     Finish(main);
 }
 
-// The picture the preview pane beside the dialog's own controls shows, in
-// the child dialog that holds it.
+// The picture the preview pane beside the dialog's own controls shows.
 HBITMAP PaneBitmap(HWND dialog) {
-    for (const ChildInfo& child : ChildrenOf(dialog)) {
-        if (child.Class == "Static" && (GetWindowLongA(child.Window, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP)
-            return reinterpret_cast<HBITMAP>(SendMessageA(child.Window, STM_GETIMAGE, IMAGE_BITMAP, 0));
-        if (child.Class == "#32770")
-            if (HBITMAP inside = PaneBitmap(child.Window)) return inside;
-    }
-    return nullptr;
+    HWND pane = PicturePane(dialog);
+    return pane ? reinterpret_cast<HBITMAP>(SendMessageA(pane, STM_GETIMAGE, IMAGE_BITMAP, 0)) : nullptr;
 }
 
 // The dialog's list of files, in the shell's view.

@@ -115,15 +115,26 @@ void ChooseFile(HWND dialog, const std::string& path) {
     ChooseFile(dialog, wide);
 }
 
-void ChooseFile(HWND dialog, const std::wstring& path) {
-    // The explorer-style dialog keeps its file name in the edit of combo box 0x47C
-    // (a ComboBoxEx32 around a ComboBox here); older ones in the edit 0x480.
-    HWND edit = GetDlgItem(dialog, 0x480);
-    if (HWND box = GetDlgItem(dialog, 0x47C)) {
-        HWND inner = FindWindowExA(box, nullptr, "ComboBox", nullptr);
-        edit = FindWindowExA(inner ? inner : box, nullptr, "Edit", nullptr);
+// The combo box is a ComboBoxEx32 around a ComboBox here.
+HWND FileNameBox(HWND dialog) {
+    HWND box = GetDlgItem(dialog, 0x47C);
+    if (!box) return GetDlgItem(dialog, 0x480);
+    HWND inner = FindWindowExA(box, nullptr, "ComboBox", nullptr);
+    return FindWindowExA(inner ? inner : box, nullptr, "Edit", nullptr);
+}
+
+HWND PicturePane(HWND dialog) {
+    for (const ChildInfo& child : ChildrenOf(dialog)) {
+        if (child.Class == "Static" && (GetWindowLongA(child.Window, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP)
+            return child.Window;
+        if (child.Class == "#32770")
+            if (HWND inside = PicturePane(child.Window)) return inside;
     }
-    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    return nullptr;
+}
+
+void ChooseFile(HWND dialog, const std::wstring& path) {
+    SendMessageW(FileNameBox(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
 }
 

@@ -50,6 +50,11 @@ BoxSeen AnswerBox(HWND box, const std::string& button);
 // Clicks button and answers OK to the box of the program's that it opens,
 // once the box is gone; the caption "<no box>" when none opened.
 BoxSeen PressAndAnswer(const RunningProgram& program, HWND button);
+// A file dialog's file name box: the edit of the explorer-style dialog's
+// combo box 0x47C, or the older one's edit 0x480.
+HWND FileNameBox(HWND dialog);
+// The picture dialog's preview pane, in the child dialog that holds it; null when there is none.
+HWND PicturePane(HWND dialog);
 // Types path into a file dialog's file name box and presses its OK button.
 void ChooseFile(HWND dialog, const std::string& path);
 void ChooseFile(HWND dialog, const std::wstring& path);

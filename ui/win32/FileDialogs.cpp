@@ -170,7 +170,7 @@ template <typename Record, typename Text> void Fill(Record& options, HWND owner,
     options.nMaxFile = static_cast<DWORD>(file.size());
     // From Windows 7 on, a folder in lpstrInitialDir that equals the one of the
     // program's first dialog gives way to the folder last chosen, in whichever
-    // dialog: the four would share one history. A path in lpstrFile is taken
+    // dialog: all the program's dialogs would share one history. A path in lpstrFile is taken
     // first from Windows 2000 on; before, only lpstrInitialDir names the folder.
     if (BeforeWindows2000()) options.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
     options.lpstrTitle = title.c_str();

@@ -117,7 +117,6 @@ void FormWindow::Show(const Bounds* placed) {
 // The Old New Thing, 2004-02-27).
 void FormWindow::ShowModal(const Bounds* placed) {
     modalOwner_ = OwnerOfNewModal();
-    modal_ = true;
     outerModal_ = innermostModal;
     innermostModal = this;
     if (modalOwner_) EnableWindow(modalOwner_, FALSE);
@@ -127,11 +126,11 @@ void FormWindow::ShowModal(const Bounds* placed) {
     EndModal();  // when WM_QUIT ended the loop
 }
 
+// Modal windows nest: the one that ends is the innermost, once.
 void FormWindow::EndModal() {
-    if (modal_) {
+    if (innermostModal == this) {
         if (modalOwner_) EnableWindow(modalOwner_, TRUE);
         innermostModal = outerModal_;
-        modal_ = false;
     }
     modalOwner_ = nullptr;
     ShowWindow(window_, SW_HIDE);

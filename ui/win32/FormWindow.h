@@ -91,7 +91,6 @@ private:
     bool placed_ = false;
     HWND focus_ = nullptr;        // the control that had the focus when the window was last active
     int defaultId_ = IDOK;        // the default button's, as DM_SETDEFID sets it
-    bool modal_ = false;
     HWND modalOwner_ = nullptr;   // disabled while this window is shown modally
     FormWindow* outerModal_ = nullptr;
 };
