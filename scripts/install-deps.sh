@@ -60,9 +60,12 @@ if wine_needs_emulation && ! emulator_is_fast_enough; then
     emulator_is_fast_enough || { echo "install-deps.sh: $wine_emulator is still missing or too old" >&2; exit 1; }
 fi
 
-# Wine turns Japanese file names into errors unless the glibc locale exists.
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
-    localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
-fi
+# Wine turns Japanese file names into errors unless the glibc locale exists;
+# the test kit also runs in code page 1252, as the hosted Windows images do.
+for locale in ja_JP en_US; do
+    if ! locale -a 2>/dev/null | grep -qix "$locale.utf8"; then
+        localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+    fi
+done
 
 echo "install-deps.sh: all packages present"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Packs the test kit of one architecture beside the release zips:
 # build/Shufflo-VERSION-tests-win32.zip (i686) or -tests-win64.zip (x86_64),
-# holding the programs and every cross-compiled test program in the folders
+# holding the programs (their kit copies, which ask for code page 932 in
+# their manifests: cmake/Resources.cmake) and every cross-compiled test program in the folders
 # of the build, the runner (kit\run-tests.exe) with its list of what to run
 # (kit\tests.txt, from CTest's own list), and run-tests.cmd at its root.
 # Usage: scripts/test-kit.sh ARCH    (scripts/release.sh calls it; the build is configured)
@@ -16,8 +17,8 @@ cmake --build --preset "$arch" >/dev/null
 staging=build/package/tests-$name
 rm -rf "$staging"
 mkdir -p "$staging/kit" "$staging/editor" "$staging/changer"
-cp "$build/editor/Utility.exe" "$staging/editor/"
-cp "$build/changer/Shufflo.exe" "$staging/changer/"
+cp "$build/editor/kit/Utility.exe" "$staging/editor/"
+cp "$build/changer/kit/Shufflo.exe" "$staging/changer/"
 for folder in unit changer editor contract ui wine kit; do
     mkdir -p "$staging/tests/$folder"
     find "$build/tests/$folder" -maxdepth 1 \( -name '*.exe' -o -name '*.dll' \) ! -name run-tests.exe -exec cp {} "$staging/tests/$folder/" \;

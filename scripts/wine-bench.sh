@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs a command on a Wine test bench made for this run alone:
 # - a throwaway prefix, created once, removed at the end;
-# - code page 932 (LC_ALL=ja_JP.UTF-8), as on the target systems;
+# - code page 932 (LC_ALL=ja_JP.UTF-8), as on the target systems, or the
+#   locale SHUFFLO_BENCH_LOCALE names (en_US.UTF-8: 1252, as on the hosted
+#   Windows images);
 # - one persistent wineserver for the whole run, so each program starts fast;
 # - the audio driver blanked (no ALSA noise, no second lost per start);
 # - an Xvfb display with a window manager (openbox): without one, Wine waits
@@ -87,8 +89,8 @@ trap 'exit 130' INT TERM
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export LC_ALL=ja_JP.UTF-8
-export LANG=ja_JP.UTF-8
+export LC_ALL=${SHUFFLO_BENCH_LOCALE:-ja_JP.UTF-8}
+export LANG=$LC_ALL
 
 if [ -n "$wine_why_64_only" ] || [ "$(wine_i686_how)" != natively ]; then
     # `wine` would pick the 32-bit loader: every command goes to the 64-bit

@@ -10,6 +10,8 @@
 #include "support/RegistryKeys.h"
 #include "support/RunningOnWine.h"
 
+#include <cstring>
+
 namespace {
 
 BOOL CALLBACK TakeLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR found) {
@@ -31,7 +33,11 @@ bool AskForCodePage(const std::string& program, const std::string& codePage) {
     FreeLibrary(module);
     const std::string asked =
         "<activeCodePage xmlns=\"http://schemas.microsoft.com/SMI/2019/WindowsSettings\">" + codePage + "</activeCodePage>";
-    if (std::size_t settings = manifest.find("</windowsSettings>"); settings != std::string::npos)
+    // The test kit's programs ask for 932 already: that element is replaced.
+    const std::size_t had = manifest.find("<activeCodePage"), hadEnd = manifest.find("</activeCodePage>");
+    if (had != std::string::npos && hadEnd != std::string::npos)
+        manifest.replace(had, hadEnd + std::strlen("</activeCodePage>") - had, asked);
+    else if (std::size_t settings = manifest.find("</windowsSettings>"); settings != std::string::npos)
         manifest.insert(settings, asked);
     else if (std::size_t end = manifest.find("</assembly>"); end != std::string::npos)
         manifest.insert(end, "<application xmlns=\"urn:schemas-microsoft-com:asm.v3\"><windowsSettings>" + asked +
