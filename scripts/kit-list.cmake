@@ -1,8 +1,10 @@
 # Writes the test kit's list of test programs (tests/kit/KitRunner.cpp reads
 # it) from CTest's own list of a cross build: for each test, its folder, its
-# program and its arguments, apart by tabs, with Windows separators and paths
-# relative to the build folder, which is the kit's root. The printer is left
-# at GoogleTest's default, which reports every case.
+# program, the filter of its cases that lay files in the Windows folder (its
+# label "windows-folder=FILTER", else empty) and its arguments, apart by
+# tabs, with Windows separators and paths relative to the build folder, which
+# is the kit's root. The printer is left at GoogleTest's default, which
+# reports every case.
 # Usage: cmake -DJSON=FILE -DBUILD=DIR -DOUT=FILE -P scripts/kit-list.cmake
 #        (FILE from ctest --preset ARCH --show-only=json-v1)
 file(READ "${JSON}" json)
@@ -20,6 +22,7 @@ endfunction()
 
 foreach(test RANGE ${last})
     set(folder "")
+    set(needs_rights "")
     string(JSON properties ERROR_VARIABLE none LENGTH "${json}" tests ${test} properties)
     if(properties)
         math(EXPR last_property "${properties} - 1")
@@ -27,6 +30,16 @@ foreach(test RANGE ${last})
             string(JSON name GET "${json}" tests ${test} properties ${property} name)
             if(name STREQUAL "WORKING_DIRECTORY")
                 string(JSON folder GET "${json}" tests ${test} properties ${property} value)
+            elseif(name STREQUAL "LABELS")
+                string(JSON labels GET "${json}" tests ${test} properties ${property} value)
+                string(JSON label_count LENGTH "${labels}")
+                math(EXPR last_label "${label_count} - 1")
+                foreach(label_index RANGE ${last_label})
+                    string(JSON label GET "${labels}" ${label_index})
+                    if(label MATCHES "^windows-folder=(.*)$")
+                        set(needs_rights "${CMAKE_MATCH_1}")
+                    endif()
+                endforeach()
             endif()
         endforeach()
     endif()
@@ -35,7 +48,7 @@ foreach(test RANGE ${last})
     string(JSON program GET "${json}" tests ${test} command 1)
     get_filename_component(program "${program}" NAME)
     kit_path("${folder}" folder)
-    set(line "${folder}\t${program}")
+    set(line "${folder}\t${program}\t${needs_rights}")
     math(EXPR last_word "${words} - 1")
     if(words GREATER 2)
         foreach(word RANGE 2 ${last_word})

@@ -4,7 +4,8 @@
 # holding the programs (their kit copies, which ask for code page 932 in
 # their manifests: cmake/Resources.cmake) and every cross-compiled test program in the folders
 # of the build, the runner (kit\run-tests.exe) with its list of what to run
-# (kit\tests.txt, from CTest's own list), and run-tests.cmd at its root.
+# (kit\tests.txt, from CTest's own list) and its settings (kit\kit.ini), and
+# run-tests.cmd with the testers' page TESTING.txt at its root.
 # Usage: scripts/test-kit.sh ARCH    (scripts/release.sh calls it; the build is configured)
 set -eu
 cd "$(dirname "$0")/.."
@@ -29,6 +30,8 @@ trap 'rm -f "$json"' EXIT
 ctest --preset "$arch" --show-only=json-v1 >"$json"
 cmake -DJSON="$json" -DBUILD="$build" -DOUT="$staging/kit/tests.txt" -P scripts/kit-list.cmake
 sed 's/$/\r/' tests/kit/run-tests.cmd >"$staging/run-tests.cmd"
+sed 's/$/\r/' tests/kit/kit.ini >"$staging/kit/kit.ini"
+{ printf '\357\273\277'; sed 's/$/\r/' tests/kit/TESTING.txt; } >"$staging/TESTING.txt"  # UTF-8 that Notepad knows as such, in any code page
 
 zip_file=build/Shufflo-$version-tests-$name.zip
 rm -f "$zip_file"

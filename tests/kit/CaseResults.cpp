@@ -16,7 +16,18 @@ std::string NameAfter(const std::string& line, const std::string& marker) {
 
 }  // namespace
 
-std::string CaseLines(bool started, unsigned long exitCode, const std::string& output, Totals& totals) {
+std::string CodePageOf(const std::string& output) {
+    const std::string marker = "ANSI code page: ";
+    std::size_t at = output.find(marker);
+    if (at == std::string::npos || (at > 0 && output[at - 1] != '\n')) return "";
+    at += marker.size();
+    std::size_t end = at;
+    while (end < output.size() && output[end] >= '0' && output[end] <= '9') ++end;
+    return output.substr(at, end - at);
+}
+
+std::string CaseLines(bool started, unsigned long exitCode, const std::string& output, Totals& totals, Ending ending,
+                      unsigned limit) {
     if (!started) {
         ++totals.Failed;
         return "fail  (the program did not start)\r\n";
@@ -49,7 +60,13 @@ std::string CaseLines(bool started, unsigned long exitCode, const std::string& o
         ++totals.Skipped;
         return "skip  (this Windows lacks a DLL or a function the program needs: it is too old for it)\r\n";
     }
-    if (!current.empty()) {
+    const std::string timedOut = "timed out: the kit ended the program after " + std::to_string(limit) + " s";
+    if (ending == Ending::Stopped) {
+        lines += "stop  " + (current.empty() ? std::string("(between cases)") : current) + ": stopped by the user\r\n";
+    } else if (ending == Ending::TimedOut) {
+        lines += "fail  " + (current.empty() ? std::string("(after its last case)") : current) + " (" + timedOut + ")\r\n";
+        ++totals.Failed;
+    } else if (!current.empty()) {
         lines += "fail  " + current + " (the program ended during it, exit code " + std::to_string(exitCode) + ")\r\n";
         ++totals.Failed;
     } else if (exitCode != 0 && failures == 0) {

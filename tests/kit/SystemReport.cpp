@@ -33,9 +33,8 @@ OSVERSIONINFOEXW TrueVersion() {
     return version;
 }
 
-// A value of the current version's key; "" when it is missing.
-std::string CurrentVersionValue(const char* name) {
-    const char* key = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+// A value of a key of the machine, its 64-bit view where there is one; "" when it is missing.
+std::string MachineValue(const char* key, const char* name) {
     HKEY opened = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS &&
         RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
@@ -47,6 +46,54 @@ std::string CurrentVersionValue(const char* name) {
     if (result != ERROR_SUCCESS) return "";
     if (type == REG_DWORD) return std::to_string(*reinterpret_cast<DWORD*>(data));
     return type == REG_SZ ? std::string(data) : "";
+}
+
+std::string CurrentVersionValue(const char* name) {
+    return MachineValue("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", name);
+}
+
+// The name the user knows: Windows 11 keeps "Windows 10" in its
+// ProductName, and only its build tells it apart (22000 and later).
+std::string ProductName(const OSVERSIONINFOEXW& version) {
+    std::string product = CurrentVersionValue("ProductName");
+    const bool workstation = version.wProductType == 0 || version.wProductType == VER_NT_WORKSTATION;
+    if (workstation && version.dwMajorVersion == 10 && version.dwBuildNumber >= 22000 &&
+        product.compare(0, 10, "Windows 10") == 0)
+        product.replace(0, 10, "Windows 11");
+    return product.empty() ? "(not reported)" : product;
+}
+
+// The system's own dots per inch: the runner asks for them unscaled first
+// (Vista and later scale a program that does not).
+std::string DisplayScale() {
+    if (auto aware = Lookup<BOOL(WINAPI*)()>("user32.dll", "SetProcessDPIAware")) aware();
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return std::to_string(dpi * 100 / 96) + "% (" + std::to_string(dpi) + " dpi)";
+}
+
+// Visual styles (XP and later, always on from 8), or the classic look;
+// and high contrast, which replaces either.
+std::string Theme() {
+    HMODULE uxtheme = LoadLibraryA("uxtheme.dll");
+    auto active = uxtheme ? reinterpret_cast<BOOL(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(uxtheme, "IsThemeActive")))
+                          : nullptr;
+    std::string theme = active && active() ? "styled (visual styles on)" : "classic";
+    HIGHCONTRASTA contrast = {sizeof contrast, 0, nullptr};
+    if (SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON))
+        theme += ", high contrast on";
+    return theme;
+}
+
+// Windows 11's Smart App Control, as Microsoft's "Test your app with Smart
+// App Control" gives its registry value: 0 off, 1 on, 2 evaluating.
+std::string SmartAppControl() {
+    const std::string state = MachineValue("SYSTEM\\CurrentControlSet\\Control\\CI\\Policy", "VerifiedAndReputablePolicyState");
+    if (state == "0") return "off";
+    if (state == "1") return "ON (it blocks unsigned programs: see TESTING.txt)";
+    if (state == "2") return "evaluating (blocks nothing)";
+    return state.empty() ? "not on this Windows" : "reported as " + state;
 }
 
 const char* Architecture() {
@@ -74,8 +121,7 @@ std::string SystemReport() {
     OSVERSIONINFOEXW version = TrueVersion();
     std::string build = std::to_string(version.dwBuildNumber);
     if (std::string revision = CurrentVersionValue("UBR"); !revision.empty()) build += "." + revision;
-    std::string product = CurrentVersionValue("ProductName"), edition = CurrentVersionValue("EditionID"),
-                release = CurrentVersionValue("DisplayVersion");
+    std::string edition = CurrentVersionValue("EditionID"), release = CurrentVersionValue("DisplayVersion");
     SYSTEMTIME now;
     GetLocalTime(&now);
     char date[32];
@@ -84,10 +130,14 @@ std::string SystemReport() {
     std::string report = "Windows: " + std::to_string(version.dwMajorVersion) + "." +
                          std::to_string(version.dwMinorVersion) + ", build " + build;
     if (!release.empty()) report += " (" + release + ")";
-    report += "\r\nProduct: " + (product.empty() ? std::string("(not reported)") : product);
+    report += "\r\nProduct: " + ProductName(version);
     report += "\r\nEdition: " + (edition.empty() ? std::string("(not reported)") : edition);
     report += std::string("\r\nArchitecture: ") + Architecture() + (UnderWow64() ? ", this kit under WOW64" : "");
-    report += "\r\nANSI code page: " + std::to_string(GetACP());
+    report += "\r\nANSI code page of the runner: " + std::to_string(GetACP()) + " (the system's: " +
+              MachineValue("SYSTEM\\CurrentControlSet\\Control\\Nls\\CodePage", "ACP") + ")";
+    report += "\r\nDisplay scale: " + DisplayScale();
+    report += "\r\nTheme: " + Theme();
+    report += "\r\nSmart App Control: " + SmartAppControl();
     report += std::string("\r\nDate: ") + date + "\r\n";
     if (RunningOnWine()) report += "Wine: yes, not Windows itself\r\n";
     return report;

@@ -4,6 +4,8 @@
 
 #include <string>
 
-// Version, build, edition and architecture; whether this program runs under
-// WOW64; the ANSI code page; the date. Each line ends in CR LF.
+// Version, build, the name the user knows it by, edition and architecture;
+// whether this program runs under WOW64; its ANSI code page and the
+// system's; the display scale, the theme and Smart App Control; the date.
+// Each line ends in CR LF.
 std::string SystemReport();

@@ -3,31 +3,57 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 
 namespace {
 
 // Below HKEY_CURRENT_USER: whole keys a test may write, then single values
 // of a key that holds many more ("key|value").
-const char* const Keys[] = {
-    "AppEvents\\Schemes\\Apps\\.Default",
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32",
+const wchar_t* const Keys[] = {
+    L"AppEvents\\Schemes\\Apps\\.Default",
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32",
+    // The tests' own keys, which a stopped test may leave.
+    L"Software\\ShuffloTest",
+    L"Software\\ShuffloContract",
 };
 struct SingleValue {
-    const char* key;
-    const char* name;
+    const wchar_t* key;
+    const wchar_t* name;
 };
 const SingleValue Values[] = {
-    {"Control Panel\\Desktop", "SCRNSAVE.EXE"},
-    {"Control Panel\\Desktop", "Wallpaper"},
+    {L"Control Panel\\Desktop", L"SCRNSAVE.EXE"},
+    {L"Control Panel\\Desktop", L"Wallpaper"},
     // Where the Startup folder is: a test points it elsewhere for a while.
-    {"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders", "Startup"},
-    {"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Startup"},
+    {L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders", L"Startup"},
+    {L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", L"Startup"},
 };
 
+// For the report: a name the code page cannot carry shows as a look-alike
+// there, and only there.
+std::string Shown(const std::wstring& text) {
+    if (text.empty()) return "";
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string shown(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &shown[0], size, nullptr, nullptr);
+    return shown;
+}
+
+std::wstring FromUtf8(const std::string& text) {
+    if (text.empty()) return L"";
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+    if (size > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
+    return wide;
+}
+
+std::wstring Lower(std::wstring text) {
+    if (!text.empty()) CharLowerBuffW(&text[0], static_cast<DWORD>(text.size()));
+    return text;
+}
+
 // Of these keys only the values listed are ours: the keys themselves stay.
-bool HoldsSingleValues(const std::string& path) {
+bool HoldsSingleValues(const std::wstring& path) {
     for (const SingleValue& value : Values)
         if (path == value.key) return true;
     return false;
@@ -35,203 +61,360 @@ bool HoldsSingleValues(const std::string& path) {
 
 // Buffers of the key's own largest name and value: a user's key may hold
 // any size, and a value cut short would end the reading of the rest.
-void ReadValues(HKEY key, const std::string& path, RegistryPart& part) {
+void ReadValues(HKEY key, const std::wstring& path, RegistryPart& part) {
     auto& values = part[path];
     DWORD count = 0, longestName = 0, largestData = 0;
-    if (RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &longestName, &largestData,
+    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &longestName, &largestData,
                          nullptr, nullptr) != ERROR_SUCCESS)
         return;
-    std::string name(longestName + 1, '\0'), data(largestData, '\0');
+    std::wstring name(longestName + 1, L'\0');
+    std::string data(largestData + 1, '\0');
     for (DWORD index = 0; index < count; ++index) {
-        DWORD nameSize = longestName + 1, dataSize = largestData, type = 0;
-        if (RegEnumValueA(key, index, &name[0], &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(&data[0]),
+        DWORD nameSize = longestName + 1, dataSize = largestData + 1, type = 0;
+        if (RegEnumValueW(key, index, &name[0], &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(&data[0]),
                           &dataSize) == ERROR_SUCCESS)
             values[name.substr(0, nameSize)] = {type, data.substr(0, dataSize)};
     }
 }
 
 // One value of a key that holds many more; absent, the key is still known.
-void ReadValue(HKEY key, const std::string& path, const char* name, RegistryPart& part) {
+void ReadValue(HKEY key, const std::wstring& path, const wchar_t* name, RegistryPart& part) {
     auto& values = part[path];
     DWORD type = 0, size = 0;
-    if (RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return;
-    std::string data(size, '\0');
-    if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&data[0]), &size) == ERROR_SUCCESS)
+    if (RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return;
+    std::string data(size + 1, '\0');
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&data[0]), &size) == ERROR_SUCCESS)
         values[name] = {type, data.substr(0, size)};
 }
 
-void ReadKey(const std::string& path, RegistryPart& part) {
+void ReadKey(const std::wstring& path, RegistryPart& part) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return;
     ReadValues(key, path, part);
-    std::vector<std::string> subkeys;
-    char name[256];
-    for (DWORD index = 0; RegEnumKeyA(key, index, name, sizeof name) == ERROR_SUCCESS; ++index) subkeys.push_back(name);
+    std::vector<std::wstring> subkeys;
+    wchar_t name[256];
+    for (DWORD index = 0;; ++index) {
+        DWORD size = 256;
+        if (RegEnumKeyExW(key, index, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        subkeys.push_back(std::wstring(name, size));
+    }
     RegCloseKey(key);
-    for (const std::string& subkey : subkeys) ReadKey(path + "\\" + subkey, part);
+    for (const std::wstring& subkey : subkeys) ReadKey(path + L"\\" + subkey, part);
 }
 
 RegistryPart ReadRegistry() {
     RegistryPart part;
-    for (const char* path : Keys) ReadKey(path, part);
+    for (const wchar_t* path : Keys) ReadKey(path, part);
     for (const SingleValue& value : Values) {
         HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, value.key, 0, KEY_READ, &key) != ERROR_SUCCESS) continue;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, value.key, 0, KEY_READ, &key) != ERROR_SUCCESS) continue;
         ReadValue(key, value.key, value.name, part);
         RegCloseKey(key);
     }
     return part;
 }
 
-std::string Note(bool done, const std::string& what) { return (done ? "put back " : "COULD NOT put back ") + what; }
+std::string Note(bool done, const std::wstring& what) { return (done ? "put back " : "COULD NOT put back ") + Shown(what); }
 
 // Keys that were not there go, deepest first; keys that went come back;
 // values as they were.
 void PutBackRegistry(const RegistryPart& was, const RegistryPart& is, std::vector<std::string>& notes) {
     for (auto key = is.rbegin(); key != is.rend(); ++key)
         if (!was.count(key->first) && !HoldsSingleValues(key->first)) {
-            const bool removed = RegDeleteKeyA(HKEY_CURRENT_USER, key->first.c_str()) == ERROR_SUCCESS;
-            notes.push_back((removed ? "removed HKCU\\" : "COULD NOT remove HKCU\\") + key->first);
+            const bool removed = RegDeleteKeyW(HKEY_CURRENT_USER, key->first.c_str()) == ERROR_SUCCESS;
+            notes.push_back((removed ? "removed HKCU\\" : "COULD NOT remove HKCU\\") + Shown(key->first));
         }
-    static const std::map<std::string, RegistryValue> none;
+    static const std::map<std::wstring, RegistryValue> none;
     for (const auto& [path, values] : was) {
         auto now = is.find(path);
         const auto& current = now == is.end() ? none : now->second;
         HKEY opened = nullptr;
-        if (RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
             ERROR_SUCCESS) {
-            notes.push_back("COULD NOT put back HKCU\\" + path);
+            notes.push_back("COULD NOT put back HKCU\\" + Shown(path));
             continue;
         }
-        if (now == is.end()) notes.push_back("put back HKCU\\" + path);
+        if (now == is.end()) notes.push_back("put back HKCU\\" + Shown(path));
         for (const auto& [name, value] : current)
             if (!values.count(name))
-                notes.push_back(Note(RegDeleteValueA(opened, name.c_str()) == ERROR_SUCCESS, "HKCU\\" + path + " " + name));
+                notes.push_back(Note(RegDeleteValueW(opened, name.c_str()) == ERROR_SUCCESS, L"HKCU\\" + path + L" " + name));
         for (const auto& [name, value] : values) {
             auto same = current.find(name);
             if (same != current.end() && same->second == value) continue;
-            notes.push_back(Note(RegSetValueExA(opened, name.c_str(), 0, value.type,
+            notes.push_back(Note(RegSetValueExW(opened, name.c_str(), 0, value.type,
                                                 reinterpret_cast<const BYTE*>(value.data.data()),
                                                 static_cast<DWORD>(value.data.size())) == ERROR_SUCCESS,
-                                 "HKCU\\" + path + " " + name));
+                                 L"HKCU\\" + path + L" " + name));
         }
         RegCloseKey(opened);
     }
 }
 
-std::string Directory(UINT(WINAPI* get)(LPSTR, UINT)) {
-    char path[MAX_PATH] = {};
+std::wstring Directory(UINT(WINAPI* get)(LPWSTR, UINT)) {
+    wchar_t path[MAX_PATH] = {};
     UINT length = get(path, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(path, length) : "";
+    return length > 0 && length < MAX_PATH ? std::wstring(path, length) : L"";
 }
 
-std::string StartupFolder() {
-    char path[MAX_PATH] = {};
-    return SHGetSpecialFolderPathA(nullptr, path, CSIDL_STARTUP, FALSE) ? path : "";
+std::wstring StartupFolder() {
+    wchar_t path[MAX_PATH] = {};
+    return SHGetSpecialFolderPathW(nullptr, path, CSIDL_STARTUP, FALSE) ? path : L"";
 }
 
 // The screen savers run from the real system folder; a 32-bit kit on 64-bit
 // Windows sees it as Sysnative.
-std::vector<std::string> WindowsFolders() {
-    std::vector<std::string> folders = {Directory(GetWindowsDirectoryA), Directory(GetSystemDirectoryA)};
-    std::string sysnative = folders[0] + "\\Sysnative";
-    if (GetFileAttributesA(sysnative.c_str()) != INVALID_FILE_ATTRIBUTES) folders.push_back(sysnative);
+std::vector<std::wstring> WindowsFolders() {
+    std::vector<std::wstring> folders = {Directory(GetWindowsDirectoryW), Directory(GetSystemDirectoryW)};
+    std::wstring sysnative = folders[0] + L"\\Sysnative";
+    if (GetFileAttributesW(sysnative.c_str()) != INVALID_FILE_ATTRIBUTES) folders.push_back(sysnative);
     return folders;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream read;
-    read << file.rdbuf();
-    bytes = read.str();
-    return true;
+bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bytes.clear();
+    char block[16384];
+    DWORD count = 0;
+    BOOL read = FALSE;
+    while ((read = ReadFile(file, block, sizeof block, &count, nullptr)) && count > 0) bytes.append(block, count);
+    CloseHandle(file);
+    return read != FALSE;
 }
 
-bool WriteFileBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    return static_cast<bool>(file.flush());
+// Flushed before it counts as written: the journal must outlive a machine that stops.
+bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool wrote = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size() && FlushFileBuffers(file);
+    return CloseHandle(file) && wrote;
+}
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The entries of a folder, files and folders, by their own spelling.
+std::set<std::wstring> Names(const std::wstring& folder, bool filesOnly) {
+    std::set<std::wstring> names;
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if (!filesOnly || !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.insert(name);
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return names;
 }
 
 // The entry's own spelling: a file written again may have come back in another case.
-std::string EntryName(const std::string& path) {
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(path.c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return "";
+std::wstring EntryName(const std::wstring& path) {
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(path.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return L"";
     FindClose(search);
     return entry.cFileName;
 }
 
-std::set<std::string> FileNames(const std::string& folder) {
-    std::set<std::string> names;
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.insert(entry.cFileName);
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-    return names;
+// A folder a test laid, with what it put in it.
+bool RemoveWhole(const std::wstring& path) {
+    if (!IsFolder(path)) return DeleteFileW(path.c_str()) != FALSE;
+    for (const std::wstring& name : Names(path, false)) RemoveWhole(path + L"\\" + name);
+    return RemoveDirectoryW(path.c_str()) != FALSE;
 }
+
+std::vector<std::wstring> LaidPaths(const std::wstring& laid) {
+    std::vector<std::wstring> paths;
+    std::string bytes;
+    if (laid.empty() || !ReadFileBytes(laid, bytes)) return paths;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) paths.push_back(FromUtf8(line));
+        at = end + 1;
+    }
+    return paths;
+}
+
+// The journal's fields: each a length of four bytes, then its bytes.
+struct Writer {
+    std::string out;
+    void Number(std::uint32_t number) {
+        for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((number >> shift) & 0xFF);
+    }
+    void Bytes(const std::string& bytes) {
+        Number(static_cast<std::uint32_t>(bytes.size()));
+        out += bytes;
+    }
+    void Wide(const std::wstring& text) {
+        Bytes(std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)));
+    }
+};
+
+struct Reader {
+    const std::string& in;
+    std::size_t at = 0;
+    bool good = true;
+    std::uint32_t Number() {
+        if (in.size() - at < 4) return good = false, 0;
+        std::uint32_t number = 0;
+        for (int shift = 0; shift < 32; shift += 8) number |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[at++])) << shift;
+        return number;
+    }
+    std::string Bytes() {
+        const std::uint32_t size = Number();
+        if (!good || in.size() - at < size) return good = false, "";
+        std::string bytes = in.substr(at, size);
+        at += size;
+        return bytes;
+    }
+    std::wstring Wide() {
+        const std::string bytes = Bytes();
+        if (bytes.size() % sizeof(wchar_t)) good = false;
+        return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+    }
+};
+
+const char JournalMark[] = "Shufflo test kit journal 1\n";
 
 }  // namespace
 
 std::vector<std::string> TouchedState::Places() {
     std::vector<std::string> places;
-    for (const char* key : Keys) places.push_back(std::string("HKCU\\") + key);
-    for (const SingleValue& value : Values) places.push_back(std::string("HKCU\\") + value.key + " " + value.name);
-    places.push_back(Directory(GetWindowsDirectoryA) + "\\SYSTEM.INI");
-    places.push_back(StartupFolder());
-    for (const std::string& folder : WindowsFolders()) places.push_back(folder + " (the files the tests add)");
+    for (const wchar_t* key : Keys) places.push_back("HKCU\\" + Shown(key));
+    for (const SingleValue& value : Values) places.push_back("HKCU\\" + Shown(value.key) + " " + Shown(value.name));
+    places.push_back(Shown(Directory(GetWindowsDirectoryW)) + "\\SYSTEM.INI");
+    places.push_back(Shown(StartupFolder()));
+    for (const std::wstring& folder : WindowsFolders()) places.push_back(Shown(folder) + " (what the tests lay there)");
     return places;
 }
 
 TouchedState TouchedState::Take() {
     TouchedState state;
     state.registry_ = ReadRegistry();
-    const std::string systemIni = Directory(GetWindowsDirectoryA) + "\\SYSTEM.INI";
-    state.systemIniPresent_ = ReadFileBytes(systemIni, state.systemIni_);
+    const std::wstring systemIni = Directory(GetWindowsDirectoryW) + L"\\SYSTEM.INI";
+    state.systemIniPresent_ = !IsFolder(systemIni) && ReadFileBytes(systemIni, state.systemIni_);
     state.systemIniName_ = EntryName(systemIni);
-    if (std::string startup = StartupFolder(); !startup.empty())
-        for (const std::string& name : FileNames(startup)) ReadFileBytes(startup + "\\" + name, state.startup_[name]);
-    for (const std::string& folder : WindowsFolders()) state.folders_.push_back({folder, FileNames(folder)});
+    if (std::wstring startup = StartupFolder(); !startup.empty())
+        for (const std::wstring& name : Names(startup, true)) ReadFileBytes(startup + L"\\" + name, state.startup_[name]);
+    for (const std::wstring& folder : WindowsFolders()) state.folders_.push_back({folder, Names(folder, false)});
     return state;
 }
 
-std::vector<std::string> TouchedState::PutBack() const {
+std::vector<std::string> TouchedState::PutBack(const std::wstring& laid) const {
     std::vector<std::string> notes;
+    // The registry first: it says where the Startup folder is.
+    PutBackRegistry(registry_, ReadRegistry(), notes);
     TouchedState now = Take();
-    PutBackRegistry(registry_, now.registry_, notes);
-    const std::string windows = Directory(GetWindowsDirectoryA), systemIni = windows + "\\SYSTEM.INI";
+
+    const std::wstring windows = Directory(GetWindowsDirectoryW), systemIni = windows + L"\\SYSTEM.INI";
+    if (IsFolder(systemIni)) notes.push_back((RemoveWhole(systemIni) ? "removed the folder " : "COULD NOT remove the folder ") + Shown(systemIni));
     if (systemIniPresent_ != now.systemIniPresent_ || systemIni_ != now.systemIni_)
-        notes.push_back(Note(systemIniPresent_ ? WriteFileBytes(systemIni, systemIni_) : DeleteFileA(systemIni.c_str()) != FALSE,
+        notes.push_back(Note(systemIniPresent_ ? WriteFileBytes(systemIni, systemIni_) : DeleteFileW(systemIni.c_str()) != FALSE,
                              systemIni));
     // Written again, the file may have come back in another case; renamed
     // through another name, as Wine takes a rename in case alone for none.
-    if (systemIniPresent_ && now.systemIniPresent_ && EntryName(systemIni) != systemIniName_) {
-        const std::string aside = systemIni + ".case";
-        notes.push_back(Note(MoveFileA(systemIni.c_str(), aside.c_str()) &&
-                                 MoveFileA(aside.c_str(), (windows + "\\" + systemIniName_).c_str()),
-                             systemIni + " as " + systemIniName_));
+    if (systemIniPresent_ && EntryName(systemIni) != systemIniName_) {
+        const std::wstring aside = systemIni + L".case";
+        notes.push_back(Note(MoveFileW(systemIni.c_str(), aside.c_str()) &&
+                                 MoveFileW(aside.c_str(), (windows + L"\\" + systemIniName_).c_str()),
+                             systemIni + L" as " + systemIniName_));
     }
-    const std::string startup = StartupFolder();
+
+    const std::wstring startup = StartupFolder();
     for (const auto& [name, bytes] : now.startup_) {
         auto was = startup_.find(name);
         if (was != startup_.end() && was->second == bytes) continue;
-        const std::string path = startup + "\\" + name;
-        notes.push_back(Note(was == startup_.end() ? DeleteFileA(path.c_str()) != FALSE : WriteFileBytes(path, was->second),
+        const std::wstring path = startup + L"\\" + name;
+        notes.push_back(Note(was == startup_.end() ? DeleteFileW(path.c_str()) != FALSE : WriteFileBytes(path, was->second),
                              path));
     }
     for (const auto& [name, bytes] : startup_)
-        if (!now.startup_.count(name)) notes.push_back(Note(WriteFileBytes(startup + "\\" + name, bytes), startup + "\\" + name));
-    for (std::size_t i = 0; i < folders_.size() && i < now.folders_.size(); ++i)
-        for (const std::string& name : now.folders_[i].names)
-            // The tests name every file they lay there "...Test ...": nothing
-            // else another program makes meanwhile is taken for theirs.
-            if (!folders_[i].names.count(name) && name.find("Test") != std::string::npos) {
-                const std::string path = folders_[i].path + "\\" + name;
-                notes.push_back((DeleteFileA(path.c_str()) ? "removed " : "COULD NOT remove ") + path);
-            }
+        if (!now.startup_.count(name)) notes.push_back(Note(WriteFileBytes(startup + L"\\" + name, bytes), startup + L"\\" + name));
+
+    // What the tests named as theirs, where it was not before; a name that
+    // was there stays whatever it holds now, as it is the user's.
+    for (const std::wstring& path : LaidPaths(laid)) {
+        const std::size_t slash = path.find_last_of(L'\\');
+        if (slash == std::wstring::npos) continue;
+        const std::wstring folder = Lower(path.substr(0, slash)), name = path.substr(slash + 1);
+        for (const Folder& watched : folders_) {
+            if (Lower(watched.path) != folder || GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+            bool there = false;
+            for (const std::wstring& before : watched.names) there = there || Lower(before) == Lower(name);
+            if (!there) notes.push_back((RemoveWhole(path) ? "removed " : "COULD NOT remove ") + Shown(path));
+        }
+    }
     return notes;
+}
+
+bool TouchedState::Save(const std::wstring& path) const {
+    Writer writer;
+    writer.out = JournalMark;
+    writer.Number(static_cast<std::uint32_t>(registry_.size()));
+    for (const auto& [key, values] : registry_) {
+        writer.Wide(key);
+        writer.Number(static_cast<std::uint32_t>(values.size()));
+        for (const auto& [name, value] : values) {
+            writer.Wide(name);
+            writer.Number(value.type);
+            writer.Bytes(value.data);
+        }
+    }
+    writer.Number(systemIniPresent_);
+    writer.Wide(systemIniName_);
+    writer.Bytes(systemIni_);
+    writer.Number(static_cast<std::uint32_t>(startup_.size()));
+    for (const auto& [name, bytes] : startup_) {
+        writer.Wide(name);
+        writer.Bytes(bytes);
+    }
+    writer.Number(static_cast<std::uint32_t>(folders_.size()));
+    for (const Folder& folder : folders_) {
+        writer.Wide(folder.path);
+        writer.Number(static_cast<std::uint32_t>(folder.names.size()));
+        for (const std::wstring& name : folder.names) writer.Wide(name);
+    }
+    writer.Bytes("end");
+    return WriteFileBytes(path, writer.out);
+}
+
+bool TouchedState::Load(const std::wstring& path, TouchedState& state) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes) || bytes.compare(0, sizeof JournalMark - 1, JournalMark) != 0) return false;
+    Reader reader{bytes, sizeof JournalMark - 1};
+    TouchedState read;
+    for (std::uint32_t keys = reader.Number(); reader.good && keys > 0; --keys) {
+        auto& values = read.registry_[reader.Wide()];
+        for (std::uint32_t count = reader.Number(); reader.good && count > 0; --count) {
+            const std::wstring name = reader.Wide();
+            const std::uint32_t type = reader.Number();
+            values[name] = {type, reader.Bytes()};
+        }
+    }
+    read.systemIniPresent_ = reader.Number() != 0;
+    read.systemIniName_ = reader.Wide();
+    read.systemIni_ = reader.Bytes();
+    for (std::uint32_t files = reader.Number(); reader.good && files > 0; --files) {
+        const std::wstring name = reader.Wide();
+        read.startup_[name] = reader.Bytes();
+    }
+    for (std::uint32_t folders = reader.Number(); reader.good && folders > 0; --folders) {
+        Folder folder{reader.Wide(), {}};
+        for (std::uint32_t names = reader.Number(); reader.good && names > 0; --names) folder.names.insert(reader.Wide());
+        read.folders_.push_back(folder);
+    }
+    // A journal cut short by a stop while it was written is no journal.
+    if (!reader.good || reader.Bytes() != "end" || reader.at != bytes.size()) return false;
+    state = read;
+    return true;
 }

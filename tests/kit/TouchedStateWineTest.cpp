@@ -1,6 +1,7 @@
-// What the kit takes and puts back, on the real registry: a user's key may
-// hold values of any size and names of any length, and none of them may end
-// the reading of the rest.
+// What the kit takes and puts back, on the real registry and files: a
+// user's key may hold values of any size, names of any length and
+// characters no ANSI code page carries; the tests' files go, the user's stay;
+// the journal brings back what a run that never ended left.
 
 #include <gtest/gtest.h>
 
@@ -14,44 +15,156 @@
 namespace {
 
 // Made in a key the kit keeps whole; gone after the test.
-const char* const Key = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\ShuffloTest large values";
+const wchar_t* const Key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\ShuffloTest large values";
 
-std::string Value(HKEY key, const std::string& name) {
+std::wstring Value(HKEY key, const std::wstring& name) {
     DWORD type = 0, size = 0;
-    if (RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return "<none>";
-    std::string data(size, '\0');
-    RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]), &size);
-    return data.substr(0, size);
+    if (RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return L"<none>";
+    std::wstring data(size / sizeof(wchar_t) + 1, L'\0');
+    RegQueryValueExW(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]), &size);
+    return data.substr(0, size / sizeof(wchar_t));
 }
 
-bool Set(HKEY key, const std::string& name, const std::string& data) {
-    return RegSetValueExA(key, name.c_str(), 0, REG_BINARY, reinterpret_cast<const BYTE*>(data.data()),
-                          static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
+bool Set(HKEY key, const std::wstring& name, const std::wstring& data, DWORD type = REG_BINARY) {
+    return RegSetValueExW(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                          static_cast<DWORD>(data.size() * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
-TEST(TouchedState, PutsBackEveryValueBesideLargeOnes) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, Key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr), ERROR_SUCCESS);
+void ExpectAllPutBack(const std::vector<std::string>& notes) {
+    for (const std::string& note : notes) EXPECT_EQ(note.find("COULD NOT"), std::string::npos) << note;
+}
+
+class TouchedStateTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr),
+                  ERROR_SUCCESS);
+        wchar_t temp[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temp);
+        laid_ = std::wstring(temp) + L"ShuffloTest laid.txt";
+        wchar_t windows[MAX_PATH] = {};
+        GetWindowsDirectoryW(windows, MAX_PATH);
+        windows_ = windows;
+    }
+    void TearDown() override {
+        RegCloseKey(key_);
+        RegDeleteKeyW(HKEY_CURRENT_USER, Key);
+        DeleteFileW(laid_.c_str());
+    }
+    // The test programs' own way to name what they lay: a UTF-8 line each.
+    void NoteLaid(const std::wstring& path) {
+        std::string line(path.size() * 3 + 1, '\0');
+        line.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
+                                                                 &line[0], static_cast<int>(line.size()), nullptr, nullptr)));
+        line += "\r\n";
+        HANDLE file = CreateFileW(laid_.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+        CloseHandle(file);
+    }
+    static bool Make(const std::wstring& path) {
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        return file != INVALID_HANDLE_VALUE && CloseHandle(file);
+    }
+    static bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    HKEY key_ = nullptr;
+    std::wstring laid_, windows_;
+};
+
+TEST_F(TouchedStateTest, PutsBackEveryValueBesideLargeOnes) {
     // Made, and so enumerated, before the values a test then changes.
-    const std::string large(20000, 'L'), longName = "a " + std::string(300, 'n');
-    ASSERT_TRUE(Set(key, "a large", large));
-    ASSERT_TRUE(Set(key, longName, "long"));
-    ASSERT_TRUE(Set(key, "b changed", "before"));
+    const std::wstring large(10000, L'L'), longName = L"a " + std::wstring(300, L'n');
+    ASSERT_TRUE(Set(key_, L"a large", large));
+    ASSERT_TRUE(Set(key_, longName, L"long"));
+    ASSERT_TRUE(Set(key_, L"b changed", L"before"));
 
     const TouchedState taken = TouchedState::Take();
-    ASSERT_TRUE(Set(key, "b changed", "after"));
-    ASSERT_TRUE(Set(key, "c added", "new"));
-    ASSERT_EQ(RegDeleteValueA(key, "a large"), ERROR_SUCCESS);
-    const std::vector<std::string> notes = taken.PutBack();
+    ASSERT_TRUE(Set(key_, L"b changed", L"after"));
+    ASSERT_TRUE(Set(key_, L"c added", L"new"));
+    ASSERT_EQ(RegDeleteValueW(key_, L"a large"), ERROR_SUCCESS);
+    const std::vector<std::string> notes = taken.PutBack(laid_);
 
-    EXPECT_TRUE(Value(key, "a large") == large) << "the large value, whole";
-    EXPECT_EQ(Value(key, longName), "long");
-    EXPECT_EQ(Value(key, "b changed"), "before");
-    EXPECT_EQ(Value(key, "c added"), "<none>");
-    for (const std::string& note : notes) EXPECT_EQ(note.find("COULD NOT"), std::string::npos) << note;
+    EXPECT_TRUE(Value(key_, L"a large") == large) << "the large value, whole";
+    EXPECT_EQ(Value(key_, longName), L"long");
+    EXPECT_EQ(Value(key_, L"b changed"), L"before");
+    EXPECT_EQ(Value(key_, L"c added"), L"<none>");
+    ExpectAllPutBack(notes);
     EXPECT_EQ(notes.size(), 3u) << "the three values, and nothing else";
-    RegCloseKey(key);
-    RegDeleteKeyA(HKEY_CURRENT_USER, Key);
+}
+
+// A user's wallpaper, and names of values, that code page 932 cannot carry.
+TEST_F(TouchedStateTest, PutsBackCharactersNoCodePageCarries) {
+    const std::wstring wallpaper = L"C:\\users\\me\\Pictures\\Caf\u00e9 \u2603.bmp", name = L"exit \u00e9 \u2603";
+    ASSERT_TRUE(Set(key_, name, wallpaper + L'\0', REG_SZ));
+    const TouchedState taken = TouchedState::Take();
+    ASSERT_TRUE(Set(key_, name, L"C:\\Windows\\ShuffloTest a.bmp\0", REG_SZ));
+    const std::vector<std::string> notes = taken.PutBack(laid_);
+    EXPECT_EQ(Value(key_, name), wallpaper + L'\0');
+    ExpectAllPutBack(notes);
+    EXPECT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(TouchedState::Take().PutBack(laid_).empty()) << "compared byte for byte: nothing differs now";
+}
+
+// Files of its own in the Windows folder, which takes administrator rights
+// from Vista on.
+class TouchedStateInWindowsFolder : public TouchedStateTest {
+protected:
+    void SetUp() override {
+        TouchedStateTest::SetUp();
+        const std::wstring probe = windows_ + L"\\ShuffloTest rights.tmp";
+        HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (file == INVALID_HANDLE_VALUE) GTEST_SKIP() << "needs administrator rights: the test lays files in the Windows folder";
+        CloseHandle(file);
+    }
+};
+
+// In the Windows folder the kit removes what the tests named, and only
+// where it was not there before; another program's new file stays.
+TEST_F(TouchedStateInWindowsFolder, RemovesWhatTheTestsNamedAndNothingElse) {
+    const std::wstring ours = windows_ + L"\\ShuffloTest caf\u00e9 \uD55C.bmp", folder = windows_ + L"\\ShuffloTest folder",
+                       theirs = windows_ + L"\\ShuffloTest someone else's.bmp", before = windows_ + L"\\ShuffloTest before.bmp";
+    ASSERT_TRUE(Make(before));
+    const TouchedState taken = TouchedState::Take();
+    for (const std::wstring& path : {ours, folder, before}) NoteLaid(path);
+    ASSERT_TRUE(Make(ours));
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    ASSERT_TRUE(Make(folder + L"\\inside.bmp"));
+    ASSERT_TRUE(Make(theirs));
+    ExpectAllPutBack(taken.PutBack(laid_));
+    EXPECT_FALSE(Exists(ours)) << "named by a test";
+    EXPECT_FALSE(Exists(folder)) << "a folder, with what it holds";
+    EXPECT_TRUE(Exists(theirs)) << "not named by a test";
+    EXPECT_TRUE(Exists(before)) << "there before: the user's";
+    DeleteFileW(theirs.c_str());
+    DeleteFileW(before.c_str());
+}
+
+// A run stopped for good while a test had changed things: the journal it
+// left, read by the next start, puts them back; one cut short is refused.
+TEST_F(TouchedStateInWindowsFolder, TheJournalPutsBackWhatAStoppedRunLeft) {
+    const std::wstring journal = laid_ + L".journal", laidFile = windows_ + L"\\ShuffloTest journal.bmp";
+    ASSERT_TRUE(Set(key_, L"kept", L"Caf\u00e9 \u2603"));
+    ASSERT_TRUE(TouchedState::Take().Save(journal));
+    NoteLaid(laidFile);
+    ASSERT_TRUE(Make(laidFile));
+    ASSERT_TRUE(Set(key_, L"kept", L"changed"));
+
+    TouchedState read;
+    ASSERT_TRUE(TouchedState::Load(journal, read));
+    ExpectAllPutBack(read.PutBack(laid_));
+    EXPECT_EQ(Value(key_, L"kept"), L"Caf\u00e9 \u2603");
+    EXPECT_FALSE(Exists(laidFile));
+
+    HANDLE file = CreateFileW(journal.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    SetFilePointer(file, -5, nullptr, FILE_END);
+    SetEndOfFile(file);
+    CloseHandle(file);
+    EXPECT_FALSE(TouchedState::Load(journal, read)) << "cut short";
+    DeleteFileW(journal.c_str());
 }
 
 }  // namespace

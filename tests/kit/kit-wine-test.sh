@@ -1,65 +1,183 @@
 #!/bin/sh
 # The test kit as a tester runs it on Windows, proven under Wine: on a fresh
 # bench, the kit zip unpacked into C:\kit and run-tests.cmd /y run by Wine's
-# own cmd, with nothing of ours in between. Then report.txt must end in
-# "N passed, 0 failed, N skipped" and say that everything was put back, and
-# the current user's registry and the files of the prefix must be as before.
-# Usage: tests/kit/kit-wine-test.sh ARCH    (the kit made by scripts/test-kit.sh ARCH)
-# Exit status: 0 when the kit passed and left the prefix as it was.
+# own cmd, with nothing of ours in between. Each run must leave the current
+# user's registry and the files of the prefix as they were before it.
+#   the whole run: report.txt says the run ended, every program ran in code
+#     page 932 (whatever the system's), none skipped for the code page, and
+#     it ends in "N passed, 0 failed, N skipped" with everything put back;
+# with --stops, then:
+#   a run stopped with Ctrl+C in the middle of a test program: the report
+#     says so, and says everything was put back;
+#   a run killed for good (runner and test program) while a test had moved
+#     the Startup folder elsewhere: the next start finds the journal, puts
+#     it back first and says so.
+# Usage: tests/kit/kit-wine-test.sh ARCH [LOCALE] [--stops]
+#        (SHUFFLO_KEEP_KIT_RUNS=1 keeps each run's report and log)
+#        (the kit made by scripts/test-kit.sh ARCH; LOCALE the bench's,
+#        ja_JP.UTF-8 unless given: en_US.UTF-8 gives code page 1252, as on
+#        the hosted Windows images)
+# Exit status: 0 when every run was as above.
 set -eu
 cd "$(dirname "$0")/../.."
-zip=$PWD/build/Shufflo-$(scripts/version.sh)-tests-$(scripts/zip-name.sh "$1").zip
-work=$(mktemp -d "${TMPDIR:-/tmp}/kit-wine-test.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-unset SHUFFLO_BENCH_DIR
-started=$(date +%s)
-scripts/wine-bench.sh sh -c '
-    set -eu
-    zip=$1 work=$2
-    kit="$WINEPREFIX/drive_c/kit"
-    mkdir -p "$kit"
-    (cd "$kit" && unzip -q "$zip")
-    # What the kit may leave: HKCU as an export, without Wine'"'"'s own settings
-    # and the key Windows always has that Wine'"'"'s file dialog makes on first
-    # use; every file of the prefix but the kit, the temporary folders and the
-    # registry files themselves.
-    state() {
-        wine reg export HKCU "C:\\state.reg" /y >/dev/null 2>&1
-        iconv -f UTF-16LE -t UTF-8 "$WINEPREFIX/drive_c/state.reg" | tr -d "\r" |
-            awk "/^\\[/ { skip = index(\$0, \"[HKEY_CURRENT_USER\\\\Software\\\\Wine\") == 1 ||
-                          \$0 == \"[HKEY_CURRENT_USER\\\\Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Advanced]\" }
-                 !skip" >"$work/$1.reg"
-        rm -f "$WINEPREFIX/drive_c/state.reg"
-        (cd "$WINEPREFIX/drive_c" && find . -path ./kit -prune -o -path "*/temp" -prune -o -path "*/Temp" -prune \
-            -o -type f ! -name "*.reg" -print | sort) >"$work/$1.files"
-    }
-    state before
-    status=0
-    wine cmd /c "C:\\kit\\run-tests.cmd" /y >"$work/run.log" 2>&1 || status=$?
-    state after
-    cp "$kit/report.txt" "$work/report.txt" 2>/dev/null || true
-    echo "$status" >"$work/status"
-' - "$zip" "$work"
-seconds=$(($(date +%s) - started))
+if [ "${1:-}" = --inside ]; then
+    shift
+    inside=yes
+else
+    inside=
+fi
+arch=$1
+locale=ja_JP.UTF-8
+stops=
+for option in "${2:-}" "${3:-}"; do
+    case $option in
+        --stops) stops=yes ;;
+        "") ;;
+        *) locale=$option ;;
+    esac
+done
 
+if [ -z "$inside" ]; then
+    zip=$PWD/build/Shufflo-$(scripts/version.sh)-tests-$(scripts/zip-name.sh "$arch").zip
+    [ -f "$zip" ] || { echo "kit-wine-test: no $zip (scripts/test-kit.sh $arch makes it)" >&2; exit 1; }
+    work=$(mktemp -d "${TMPDIR:-/tmp}/kit-wine-test.XXXXXX")
+    if [ "${SHUFFLO_KEEP_KIT_RUNS:-}" = 1 ]; then
+        echo "kit-wine-test: the reports and logs stay in $work" >&2
+    else
+        trap 'rm -rf "$work"' EXIT
+    fi
+    unset SHUFFLO_BENCH_DIR
+    started=$(date +%s)
+    status=0
+    SHUFFLO_BENCH_LOCALE=$locale KIT_ZIP=$zip KIT_WORK=$work KIT_STOPS=$stops \
+        scripts/wine-bench.sh "$0" --inside "$arch" "$locale" || status=$?
+    seconds=$(($(date +%s) - started))
+    if [ "$status" -ne 0 ]; then
+        echo "kit-wine-test: $(basename "$zip") in $locale: FAILED (the faults above), in $seconds s" >&2
+        exit 1
+    fi
+    echo "kit-wine-test: $(basename "$zip") in $locale: $(cat "$work/summary"), in $seconds s"
+    exit 0
+fi
+
+# Inside the bench: one prefix for every run, each compared with itself.
+kit="$WINEPREFIX/drive_c/kit"
+work=$KIT_WORK
+mkdir -p "$kit"
+(cd "$kit" && unzip -q "$KIT_ZIP")
 failures=0
 fail() {
     echo "kit-wine-test: $1" >&2
     failures=$((failures + 1))
 }
-[ -s "$work/report.txt" ] || { fail "no report.txt (run-tests.cmd ended with $(cat "$work/status" 2>/dev/null))"; exit 1; }
-tr -d '\r' <"$work/report.txt" >"$work/report"
-last=$(tail -n 1 "$work/report")
-echo "$last" | grep -q -E '^[0-9]+ passed, 0 failed, [0-9]+ skipped$' || fail "the report ends \"$last\""
-grep -q '^Everything the tests touched was put back: yes$' "$work/report" || fail "the report says not everything was put back"
-grep '^fail' "$work/report" >&2 || true
-[ "$(cat "$work/status")" = 0 ] || fail "run-tests.cmd ended with exit status $(cat "$work/status")"
-diff "$work/before.reg" "$work/after.reg" >&2 || fail "the current user's registry is not as before"
-diff "$work/before.files" "$work/after.files" >&2 || fail "the prefix's files are not as before"
-if [ "$failures" -ne 0 ]; then
-    echo "kit-wine-test: $(basename "$zip"): FAILED ($failures fault(s) above), in $seconds s" >&2
+
+# What a run may leave: HKCU as an export, without Wine's own settings and
+# the key Windows always has that Wine's file dialog makes on first use;
+# every file and folder of the prefix but the kit, the temporary folders and
+# the registry files themselves.
+state() {
+    wine reg export HKCU "C:\\state.reg" /y >/dev/null 2>&1
+    iconv -f UTF-16LE -t UTF-8 "$WINEPREFIX/drive_c/state.reg" | tr -d "\r" |
+        awk '/^\[/ { skip = index($0, "[HKEY_CURRENT_USER\\Software\\Wine") == 1 ||
+                      $0 == "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced]" }
+             !skip' >"$work/$1.reg"
+    rm -f "$WINEPREFIX/drive_c/state.reg"
+    (cd "$WINEPREFIX/drive_c" && find . -path ./kit -prune -o -path "*/temp" -prune -o -path "*/Temp" -prune \
+        -o ! -name "*.reg" -print | sort) >"$work/$1.files"
+}
+expect_state_as() {
+    diff "$work/$1.reg" "$work/$2.reg" >&2 || fail "$3: the current user's registry is not as before"
+    diff "$work/$1.files" "$work/$2.files" >&2 || fail "$3: the prefix's files are not as before"
+}
+# The report of the last run, without its CR.
+report() { tr -d '\r' <"$kit/report.txt"; }
+keep_report() { cp "$kit/report.txt" "$work/report-$1.txt" 2>/dev/null || true; }
+expect_in_report() { report | grep -q -e "$1" || fail "$2: the report does not say \"$1\""; }
+# The Unix process of a Windows program of the kit, by its name.
+process_of() { pgrep -f "$1" | head -n 1; }
+# Waits up to $2 tenths of a second for the command after it to succeed.
+wait_for() {
+    tenths=$1
+    shift
+    until "$@"; do
+        [ "$tenths" -gt 0 ] || return 1
+        sleep 0.1
+        tenths=$((tenths - 1))
+    done
+}
+
+# The whole run.
+state before
+status=0
+wine cmd /c "C:\\kit\\run-tests.cmd" /y >"$work/run.log" 2>&1 || status=$?
+state after
+if [ ! -s "$kit/report.txt" ]; then
+    fail "no report.txt (run-tests.cmd ended with $status)"
     exit 1
 fi
-echo "kit-wine-test: $(basename "$zip"): $last, everything back as it was, in $seconds s"
-grep '^skip' "$work/report" | sed 's/^/  /'
-exit 0
+report >"$work/report"
+last=$(tail -n 1 "$work/report")
+echo "$last" | grep -q -E '^[0-9]+ passed, 0 failed, [0-9]+ skipped$' || fail "the report ends \"$last\""
+grep -q '^Run: ended, every test program ran' "$work/report" || fail "the report does not say the run ended"
+grep -q '^Everything the tests touched was put back: yes$' "$work/report" || fail "the report says not everything was put back"
+grep '^== ' "$work/report" | grep -v '(code page 932, ' >&2 && fail "a program did not run in code page 932 (above)"
+grep -i '^skip.*code page' "$work/report" >&2 && fail "tests skipped for the code page (above)"
+grep '^fail' "$work/report" >&2 || true
+[ "$status" = 0 ] || fail "run-tests.cmd ended with exit status $status"
+expect_state_as before after "the whole run"
+summary="$last, everything back as it was"
+grep '^skip' "$work/report" | sed 's/^/  /' >&2
+
+if [ -n "$KIT_STOPS" ]; then
+    # Ctrl+C (SIGINT, which Wine hands to the console's handlers) while the
+    # editor's tests run: it ends them, puts back and writes the report.
+    state before-stop
+    GTEST_FILTER='EditorOnWine.*' wine cmd /c "C:\\kit\\run-tests.cmd" /y >"$work/stop.log" 2>&1 &
+    cmd=$!
+    if wait_for 300 process_of 'editor_wine_tests.exe' >/dev/null && sleep 3 &&
+        kill -INT "$(process_of 'kit.run-tests.exe')"; then
+        wait "$cmd" || true
+        state after-stop
+        keep_report stop
+        expect_in_report '^Run: stopped by the user' "the stopped run"
+        expect_in_report '^stop  EditorOnWine\..*: stopped by the user$' "the stopped run"
+        expect_in_report '^Everything the tests touched was put back: yes$' "the stopped run"
+        expect_in_report '^Stopped by the user in editor_wine_tests.exe' "the stopped run"
+        expect_state_as before-stop after-stop "the stopped run"
+    else
+        wait "$cmd" || true
+        fail "the stopped run: the editor's tests never ran, or the runner could not be stopped"
+    fi
+
+    # Killed for good while the Startup folder points elsewhere: the runner
+    # and the test program end at once, as when the machine stops.
+    state before-kill
+    GTEST_FILTER='Names/UnrepresentableStartupFolder.*' wine cmd /c "C:\\kit\\run-tests.cmd" /y >"$work/kill.log" 2>&1 &
+    cmd=$!
+    moved() { wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' /v Startup 2>/dev/null | grep -q 'utility-e2e'; }
+    if wait_for 600 moved; then
+        kill -KILL "$(process_of 'kit.run-tests.exe')" "$(process_of 'editor_wine_tests.exe')" 2>/dev/null || true
+        wait "$cmd" 2>/dev/null || true
+        for program in Utility.exe; do
+            pid=$(process_of "$program") && kill -KILL "$pid" 2>/dev/null || true
+        done
+        sleep 1
+        moved || fail "the killed run: the Startup folder was put back by the killed run itself: nothing to prove"
+        keep_report killed
+        expect_in_report '^Run: still going' "the killed run"
+        # The next start, with a quick run after the journal.
+        GTEST_FILTER='KitCaseResults.*' wine cmd /c "C:\\kit\\run-tests.cmd" /y >"$work/next.log" 2>&1 || true
+        state after-kill
+        keep_report next
+        expect_in_report '^An earlier run of the kit did not end' "the next start"
+        expect_in_report '^   put back HKCU.*User Shell Folders Startup$' "the next start"
+        expect_in_report '^Run: ended' "the next start"
+        expect_state_as before-kill after-kill "the next start after the killed run"
+    else
+        wait "$cmd" || true
+        fail "the killed run: the Startup folder test never moved the Startup folder"
+    fi
+    summary="$summary; stopped with Ctrl+C and killed mid-test, each put back"
+fi
+echo "$summary" >"$work/summary"
+[ "$failures" -eq 0 ]

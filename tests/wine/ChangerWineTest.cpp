@@ -207,6 +207,7 @@ TEST_F(ChangerOnWine, ScreenSaversAreTakenFromTheFolderTheSystemRunsThemFrom) {
 TEST_F(ChangerOnWine, CandidatesThatAreNoFileAreSkipped) {
     SaveDesktop();
     std::string folderName = "ShuffloTest folder.bmp";
+    NoteLaid(windowsDir_ + "\\" + folderName);
     CreateDirectoryA((windowsDir_ + "\\" + folderName).c_str(), nullptr);
     SetText(DesktopKey, "Wallpaper", "C:\\mine.bmp");
     Settings({{{}, {}, {}, {"ShuffloTest*.bmp", folderName, std::string(3000, 'w') + ".bmp", "missing.bmp"}}});

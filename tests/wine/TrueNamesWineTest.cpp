@@ -24,6 +24,7 @@ std::wstring Wide(const std::string& cp932) {
 }
 
 bool WriteWide(const std::wstring& path, const std::string& bytes) {
+    NoteLaid(path);
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;

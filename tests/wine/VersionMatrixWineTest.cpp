@@ -123,15 +123,18 @@ protected:
     std::string SystemIni() const { return windowsDir_ + "\\SYSTEM.INI"; }
 
     std::wstring MakeFolder(const std::wstring& path) {
+        NoteLaid(path);
         EXPECT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
         folders_.push_back(path);
         return path;
     }
     void CopyTo(const std::string& from, const std::wstring& to) {
+        NoteLaid(to);
         EXPECT_TRUE(CopyFileW(WideOf(from).c_str(), to.c_str(), FALSE)) << from;
         wideMade_.push_back(to);
     }
     void MakeWide(const std::wstring& path, const std::string& bytes) {
+        NoteLaid(path);
         HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         DWORD written = 0;

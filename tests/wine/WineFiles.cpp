@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "kit/TouchedState.h"
+
 std::string EditorBuild, ChangerBuild;
 
 std::string Directory(UINT(WINAPI* get)(LPSTR, UINT)) {
@@ -10,7 +14,30 @@ std::string Directory(UINT(WINAPI* get)(LPSTR, UINT)) {
     return buffer;
 }
 
+void NoteLaid(const std::wstring& path) {
+    const char* laid = std::getenv(LaidFilesVariable);
+    if (!laid || !*laid || path.empty()) return;
+    std::string line(path.size() * 3, '\0');
+    line.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
+                                                             &line[0], static_cast<int>(line.size()), nullptr, nullptr)));
+    line += "\r\n";
+    HANDLE file = CreateFileA(laid, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    FlushFileBuffers(file);
+    CloseHandle(file);
+}
+
+void NoteLaid(const std::string& path) {
+    std::wstring wide(path.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()),
+                                                            &wide[0], static_cast<int>(wide.size()))));
+    NoteLaid(wide);
+}
+
 void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    NoteLaid(path);
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
     DWORD written = 0;

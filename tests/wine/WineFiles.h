@@ -16,6 +16,13 @@ std::string Directory(UINT(WINAPI* get)(LPSTR, UINT));
 // test program on 64-bit Windows, whose own view of it is SysWOW64, by its
 // Sysnative alias; else the system folder itself.
 std::string RealSystemFolder();
+// Writes the file, named first as laid by the tests (NoteLaid).
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// Names a file or folder the tests are about to lay, so that the test kit's
+// runner removes it after the program even when the test never got to
+// (tests/kit/TouchedState.h): it removes only what is named so, and only
+// where nothing of that name was there before. Outside the kit, nothing.
+void NoteLaid(const std::wstring& path);
+void NoteLaid(const std::string& path);
 // The file's bytes; "<none>" when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

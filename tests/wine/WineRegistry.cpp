@@ -42,26 +42,42 @@ void AddKey(const std::string& key) {
     RegCloseKey(opened);
 }
 
+namespace {
+
+// The ANSI name as the wide calls take it: a value saved and put back
+// through those keeps any character, where the ANSI calls would turn one
+// the code page cannot carry into a look-alike.
+std::wstring RegistryName(const std::string& text) {
+    std::wstring wide(text.size(), L'\0');
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                                           static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return wide;
+}
+
+}  // namespace
+
 SavedValue::SavedValue(std::string keyPath, std::string valueName) : key(std::move(keyPath)), name(std::move(valueName)) {
     HKEY opened;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, RegistryName(key).c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return;
     DWORD size = 0;
-    if (RegQueryValueExA(opened, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+    if (RegQueryValueExW(opened, RegistryName(name).c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
         data.resize(size);
-        present = RegQueryValueExA(opened, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]), &size) ==
-                  ERROR_SUCCESS;
+        present = RegQueryValueExW(opened, RegistryName(name).c_str(), nullptr, &type,
+                                   reinterpret_cast<BYTE*>(data.empty() ? nullptr : &data[0]), &size) == ERROR_SUCCESS;
+        data.resize(size);
     }
     RegCloseKey(opened);
 }
 
 void SavedValue::Restore() const {
     HKEY opened;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_ALL_ACCESS, &opened) != ERROR_SUCCESS) return;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, RegistryName(key).c_str(), 0, KEY_ALL_ACCESS, &opened) != ERROR_SUCCESS) return;
     if (present)
-        RegSetValueExA(opened, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
+        RegSetValueExW(opened, RegistryName(name).c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
                        static_cast<DWORD>(data.size()));
     else
-        RegDeleteValueA(opened, name.c_str());
+        RegDeleteValueW(opened, RegistryName(name).c_str());
     RegCloseKey(opened);
 }
 

@@ -13,7 +13,8 @@ void SetValue(const std::string& key, const std::string& name, DWORD type, const
 void SetText(const std::string& key, const std::string& name, const std::string& text);
 void AddKey(const std::string& key);
 
-// A registry value as it was, to be put back.
+// A registry value as it was, to be put back byte for byte (read and
+// written with the wide calls: data holds the value's bytes as they give them).
 struct SavedValue {
     SavedValue(std::string keyPath, std::string valueName);
     void Restore() const;
