@@ -94,17 +94,35 @@ TEST_F(TouchedStateTest, PutsBackEveryValueBesideLargeOnes) {
     EXPECT_EQ(notes.size(), 3u) << "the three values, and nothing else";
 }
 
-// A user's wallpaper, and names of values, that code page 932 cannot carry.
+// A user's own wallpaper, and a value's name, that code page 932 cannot
+// carry: the ANSI calls would bring back "Cafe ?.bmp".
 TEST_F(TouchedStateTest, PutsBackCharactersNoCodePageCarries) {
+    HKEY desktop = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_ALL_ACCESS, &desktop), ERROR_SUCCESS);
+    DWORD type = 0, size = 0;
+    const bool had = RegQueryValueExW(desktop, L"Wallpaper", nullptr, &type, nullptr, &size) == ERROR_SUCCESS;
+    std::string users(size, '\0');
+    if (had) RegQueryValueExW(desktop, L"Wallpaper", nullptr, &type, reinterpret_cast<BYTE*>(&users[0]), &size);
+
     const std::wstring wallpaper = L"C:\\users\\me\\Pictures\\Caf\u00e9 \u2603.bmp", name = L"exit \u00e9 \u2603";
-    ASSERT_TRUE(Set(key_, name, wallpaper + L'\0', REG_SZ));
+    ASSERT_TRUE(Set(desktop, L"Wallpaper", wallpaper + L'\0', REG_SZ));
+    const std::wstring sound = std::wstring(L"C:\\sounds\\exit \u00e9.wav") + L'\0';
+    ASSERT_TRUE(Set(key_, name, sound, REG_SZ));
     const TouchedState taken = TouchedState::Take();
-    ASSERT_TRUE(Set(key_, name, L"C:\\Windows\\ShuffloTest a.bmp\0", REG_SZ));
+    ASSERT_TRUE(Set(desktop, L"Wallpaper", L"C:\\Windows\\ShuffloTest a.bmp\0", REG_SZ));
+    ASSERT_TRUE(Set(key_, name, std::wstring(L"changed") + L'\0', REG_SZ));
     const std::vector<std::string> notes = taken.PutBack(laid_);
-    EXPECT_EQ(Value(key_, name), wallpaper + L'\0');
+    EXPECT_EQ(Value(desktop, L"Wallpaper"), wallpaper + L'\0');
+    EXPECT_EQ(Value(key_, name), sound);
     ExpectAllPutBack(notes);
-    EXPECT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes.size(), 2u);
     EXPECT_TRUE(TouchedState::Take().PutBack(laid_).empty()) << "compared byte for byte: nothing differs now";
+
+    if (had)
+        RegSetValueExW(desktop, L"Wallpaper", 0, type, reinterpret_cast<const BYTE*>(users.data()), static_cast<DWORD>(users.size()));
+    else
+        RegDeleteValueW(desktop, L"Wallpaper");
+    RegCloseKey(desktop);
 }
 
 // Files of its own in the Windows folder, which takes administrator rights

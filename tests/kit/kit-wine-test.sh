@@ -3,7 +3,8 @@
 # bench, the kit zip unpacked into C:\kit and run-tests.cmd /y run by Wine's
 # own cmd, with nothing of ours in between. Each run must leave the current
 # user's registry and the files of the prefix as they were before it.
-#   the whole run: report.txt says the run ended, every program ran in code
+#   the whole run, on a user's wallpaper and sounds named in characters no
+#     ANSI code page carries: report.txt says the run ended, every program ran in code
 #     page 932 (whatever the system's), none skipped for the code page, and
 #     it ends in "N passed, 0 failed, N skipped" with everything put back;
 # with --stops, then:
@@ -71,6 +72,9 @@ fail() {
     failures=$((failures + 1))
 }
 
+# The testers' page, in UTF-8 that Notepad knows as such in any code page.
+head -c 3 "$kit/TESTING.txt" | od -An -tx1 | grep -q 'ef bb bf' || fail "no TESTING.txt in UTF-8 at the kit's root"
+
 # What a run may leave: HKCU as an export, without Wine's own settings and
 # the key Windows always has that Wine's file dialog makes on first use;
 # every file and folder of the prefix but the kit, the temporary folders and
@@ -106,8 +110,13 @@ wait_for() {
     done
 }
 
-# The whole run.
+# The whole run, on a user's own wallpaper and sounds whose names code page
+# 932 cannot carry: each must come back as it was.
+wine reg add 'HKCU\Control Panel\Desktop' /v Wallpaper /d 'C:\users\Public\Pictures\Café ☃.bmp' /f >/dev/null 2>&1
+wine reg add 'HKCU\AppEvents\Schemes\Apps\.Default\SystemStart\.Current' /ve /d 'C:\sounds\my start ☃.wav' /f >/dev/null 2>&1
+wine reg add 'HKCU\AppEvents\Schemes\Apps\.Default\SystemExit\.Current' /ve /d 'C:\sounds\exit é.wav' /f >/dev/null 2>&1
 state before
+grep -q 'Café ☃.bmp' "$work/before.reg" || fail "the user's own wallpaper could not be set up"
 status=0
 wine cmd /c "C:\\kit\\run-tests.cmd" /y >"$work/run.log" 2>&1 || status=$?
 state after

@@ -47,6 +47,10 @@ TEST_F(EditorOnWine, TheMainWindowAsDesigned) {
         if (expected.width) {
             EXPECT_EQ(child->Bounds.right - child->Bounds.left, expected.width) << expected.name;
         } else {
+            // Only that it has a width: GDI measures ANSI text in the
+            // system's code page, not the one a manifest gives the program
+            // ("Use UTF-8 code pages in Windows apps"), so the width of a
+            // Japanese label differs where the system's is not 932.
             EXPECT_EQ(child->Bounds.right - child->Bounds.left > 0, !child->Text.empty())
                 << expected.name << " fits its text";
         }
