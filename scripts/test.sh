@@ -7,7 +7,7 @@
 # cross-compiled for i686 and x86_64 run under Wine on a fresh bench
 # (x86_64 alone where the host cannot run 32-bit programs), and the x86_64
 # test kit as a tester runs it, in code pages 932 and 1252, stopped with
-# Ctrl+C and killed in the middle.
+# Ctrl+C, killed in the middle and run without administrator rights.
 # Run as root on Debian 12.
 set -eu
 cd "$(dirname "$0")/.."
@@ -89,21 +89,21 @@ if [ "$first_arch" = "$wine_arches" ]; then
     release_and_import_checks
     step "Wine tests"
     scripts/wine-bench.sh scripts/wine-tests.sh
-    step "the test kit in code page 1252, as on the hosted Windows images, stopped and killed in the middle"
-    tests/kit/kit-wine-test.sh "$first_arch" en_US.UTF-8 --stops
+    step "the test kit in code page 1252, as on the hosted Windows images, stopped, killed and without rights"
+    tests/kit/kit-wine-test.sh "$first_arch" en_US.UTF-8 --mishaps
 else
     # Two lanes: the first architecture's Wine tests (i686, which keeps a
     # core busy, the more so under emulation), the release zip and the
     # screenshots here; beside it, the other architecture's test kit (in
-    # code page 932, stopped and killed, then in 1252), then
+    # code page 932, stopped, killed and without rights, then in 1252), then
     # the checks of the zips, the guide and the import tables,
     # which so take the other core in turn rather than a third share.
     second_arch=${wine_arches##* }
     lane_log=build/second-lane.log
     (
         lane_started=$(date +%s)
-        echo "== Wine tests, $second_arch: the test kit, stopped and killed in the middle too"
-        tests/kit/kit-wine-test.sh "$second_arch" --stops
+        echo "== Wine tests, $second_arch: the test kit, stopped, killed and without rights too"
+        tests/kit/kit-wine-test.sh "$second_arch" --mishaps
         echo "== the test kit in code page 1252, as on the hosted Windows images"
         tests/kit/kit-wine-test.sh "$second_arch" en_US.UTF-8
         echo "== Wine tests, $second_arch: $(($(date +%s) - lane_started)) s"

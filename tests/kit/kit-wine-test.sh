@@ -7,13 +7,16 @@
 #     ANSI code page carries: report.txt says the run ended, every program ran in code
 #     page 932 (whatever the system's), none skipped for the code page, and
 #     it ends in "N passed, 0 failed, N skipped" with everything put back;
-# with --stops, then:
+# with --mishaps, then:
 #   a run stopped with Ctrl+C in the middle of a test program: the report
 #     says so, and says everything was put back;
 #   a run killed for good (runner and test program) while a test had moved
 #     the Startup folder elsewhere: the next start finds the journal, puts
-#     it back first and says so.
-# Usage: tests/kit/kit-wine-test.sh ARCH [LOCALE] [--stops]
+#     it back first and says so;
+#   a run without the rights to write into the Windows folder (made
+#     immutable, where this host lets chattr do so): the report says so at
+#     its top with the number of cases that will skip, and exactly those skip.
+# Usage: tests/kit/kit-wine-test.sh ARCH [LOCALE] [--mishaps]
 #        (SHUFFLO_KEEP_KIT_RUNS=1 keeps each run's report and log)
 #        (the kit made by scripts/test-kit.sh ARCH; LOCALE the bench's,
 #        ja_JP.UTF-8 unless given: en_US.UTF-8 gives code page 1252, as on
@@ -32,7 +35,7 @@ locale=ja_JP.UTF-8
 stops=
 for option in "${2:-}" "${3:-}"; do
     case $option in
-        --stops) stops=yes ;;
+        --mishaps) stops=yes ;;
         "") ;;
         *) locale=$option ;;
     esac
@@ -118,7 +121,9 @@ wine reg add 'HKCU\AppEvents\Schemes\Apps\.Default\SystemExit\.Current' /ve /d '
 state before
 grep -q 'Café ☃.bmp' "$work/before.reg" || fail "the user's own wallpaper could not be set up"
 status=0
+run_started=$(date +%s)
 wine cmd /c "C:\\kit\\run-tests.cmd" /y >"$work/run.log" 2>&1 || status=$?
+run_seconds=$(($(date +%s) - run_started))
 state after
 if [ ! -s "$kit/report.txt" ]; then
     fail "no report.txt (run-tests.cmd ended with $status)"
@@ -134,7 +139,7 @@ grep -i '^skip.*code page' "$work/report" >&2 && fail "tests skipped for the cod
 grep '^fail' "$work/report" >&2 || true
 [ "$status" = 0 ] || fail "run-tests.cmd ended with exit status $status"
 expect_state_as before after "the whole run"
-summary="$last, everything back as it was"
+summary="$last in $run_seconds s, everything back as it was"
 grep '^skip' "$work/report" | sed 's/^/  /' >&2
 
 if [ -n "$KIT_STOPS" ]; then
@@ -187,6 +192,31 @@ if [ -n "$KIT_STOPS" ]; then
         fail "the killed run: the Startup folder test never moved the Startup folder"
     fi
     summary="$summary; stopped with Ctrl+C and killed mid-test, each put back"
+
+    # Without the rights to write into the Windows folder, as a user who did
+    # not start the kit as administrator.
+    windows="$WINEPREFIX/drive_c/windows"
+    trap 'chattr -i "$windows" 2>/dev/null || true' EXIT
+    if chattr +i "$windows" 2>/dev/null; then
+        state before-rights
+        wine cmd /c "C:\\kit\\run-tests.cmd" /y >"$work/rights.log" 2>&1 || true
+        chattr -i "$windows"
+        state after-rights
+        keep_report rights
+        said=$(report | sed -n 's/^Rights: NO\. The tests cannot write into .*, so \([0-9]*\) tests will skip\..*/\1/p')
+        skipped=$(report | grep -c '^skip .*: needs administrator rights' || true)
+        if [ -z "$said" ]; then
+            fail "the run without rights: the report does not say so at its top"
+        elif [ "$said" != "$skipped" ]; then
+            fail "the run without rights: the report said $said tests would skip, and $skipped skipped for it"
+        fi
+        grep -q 'cannot write into' "$work/rights.log" || fail "the run without rights: the console did not say so"
+        report | grep '^fail' >&2 && fail "the run without rights: failures (above)"
+        expect_state_as before-rights after-rights "the run without rights"
+        summary="$summary; without rights $said tests said and skipped"
+    else
+        echo "kit-wine-test: the run without rights is not tried: this host cannot make a folder immutable (chattr +i)" >&2
+    fi
 fi
 echo "$summary" >"$work/summary"
 [ "$failures" -eq 0 ]

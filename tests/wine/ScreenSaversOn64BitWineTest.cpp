@@ -33,11 +33,12 @@ HWND WaitForBoxOwnedBy(HWND owner, DWORD timeoutMs = 5000) {
 class ScreenSaversOn64BitWindows : public EditorOnWine {
 protected:
     void SetUp() override {
+        // The rights first: the kit counts this case among those that need them.
+        EditorOnWine::SetUp();
+        if (IsSkipped()) return;
         BOOL wow64 = FALSE;
         if (!IsWow64Process(GetCurrentProcess(), &wow64) || !wow64)
             GTEST_SKIP() << "the editor under test is no 32-bit program on 64-bit Windows";
-        EditorOnWine::SetUp();
-        if (IsSkipped()) return;
         // Not every 64-bit Windows gives a 32-bit program the alias: XP x64
         // and Server 2003 have it only with an update. The editor then finds
         // no screen saver in the system's own folder; nothing here to check.
