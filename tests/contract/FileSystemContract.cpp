@@ -1,4 +1,5 @@
 #include "FileSystemContract.h"
+#include "support/CodePage932.h"
 
 #include <cstring>
 #include <string>
@@ -61,6 +62,7 @@ const ExistsCase existsCases[] = {
 };
 
 TEST_P(FileSystemContract, FileExists) {
+    SKIP_WIN32_OUTSIDE_CODE_PAGE_932();
     fixture->MakeFile(At("present.dat"), "x");
     fixture->MakeFile(At("Mixed Case.Dat"), "x");
     fixture->MakeFile(At("\x83\x5C.dat"), "x");

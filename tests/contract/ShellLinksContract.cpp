@@ -1,4 +1,5 @@
 #include "ShellLinksContract.h"
+#include "support/CodePage932.h"
 
 #include <string>
 
@@ -36,6 +37,7 @@ std::unique_ptr<ByteSource> Prepare(FileSystemFixture& disk, Before before, std:
 }
 
 TEST_P(ShellLinksContract, SaveReportsItsResult) {
+    SKIP_WIN32_OUTSIDE_CODE_PAGE_932();
     for (std::size_t row = 0; row < std::size(saveCases); ++row) {
         const SaveCase& c = saveCases[row];
         auto fixture = GetParam()();  // a fresh folder for each row

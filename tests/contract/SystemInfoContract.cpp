@@ -1,4 +1,5 @@
 #include "SystemInfoContract.h"
+#include "support/CodePage932.h"
 
 #include <cstring>
 #include <string>
@@ -79,6 +80,7 @@ const UpperCase upperCases[] = {
 };
 
 TEST_P(SystemInfoContract, CharUpperBuff) {
+    SKIP_WIN32_OUTSIDE_CODE_PAGE_932();
     for (std::size_t i = 0; i < std::size(upperCases); ++i) {
         const UpperCase& row = upperCases[i];
         std::string text = row.text + "z";  // beyond the length: must stay

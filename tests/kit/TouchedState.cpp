@@ -354,6 +354,11 @@ std::vector<std::string> TouchedState::PutBack(const std::wstring& laid) const {
             if (!there) notes.push_back((RemoveWhole(path) ? "removed " : "COULD NOT remove ") + Shown(path));
         }
     }
+    // What else is new there is said, and left as it is.
+    for (const Folder& watched : folders_)
+        for (const std::wstring& name : Names(watched.path, false))
+            if (!watched.names.count(name))
+                notes.push_back("left alone, as no test named it: " + Shown(watched.path + L"\\" + name));
     return notes;
 }
 

@@ -29,10 +29,10 @@ class TouchedState {
 public:
     static TouchedState Take();
     // Puts back what differs, and removes what the tests named in the file
-    // laid (one UTF-8 path a line: see LaidFiles()) and was not there before;
-    // nothing else new in those folders is touched. Returns what was done,
-    // then what could not be ("COULD NOT ..."), in the ANSI code page: empty
-    // when all was as taken.
+    // laid (one UTF-8 path a line: LaidFilesVariable) and was not there
+    // before; anything else new in those folders is said and left alone.
+    // Returns what was done, then what could not be ("COULD NOT ..."), in
+    // the ANSI code page: empty when all was as taken.
     std::vector<std::string> PutBack(const std::wstring& laid) const;
     // The places, for the notice before the run.
     static std::vector<std::string> Places();

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ std::wstring Value(HKEY key, const std::wstring& name) {
 bool Set(HKEY key, const std::wstring& name, const std::wstring& data, DWORD type = REG_BINARY) {
     return RegSetValueExW(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
                           static_cast<DWORD>(data.size() * sizeof(wchar_t))) == ERROR_SUCCESS;
+}
+
+std::string AsReported(const std::wstring& path) {
+    std::string shown(path.size() * 2 + 1, '\0');
+    shown.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, path.data(), static_cast<int>(path.size()),
+                                                              &shown[0], static_cast<int>(shown.size()), nullptr, nullptr)));
+    return shown;
 }
 
 void ExpectAllPutBack(const std::vector<std::string>& notes) {
@@ -151,7 +159,10 @@ TEST_F(TouchedStateInWindowsFolder, RemovesWhatTheTestsNamedAndNothingElse) {
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     ASSERT_TRUE(Make(folder + L"\\inside.bmp"));
     ASSERT_TRUE(Make(theirs));
-    ExpectAllPutBack(taken.PutBack(laid_));
+    const std::vector<std::string> notes = taken.PutBack(laid_);
+    ExpectAllPutBack(notes);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "left alone, as no test named it: " + AsReported(theirs)), 1)
+        << "said, so that a test that forgot to name its file shows";
     EXPECT_FALSE(Exists(ours)) << "named by a test";
     EXPECT_FALSE(Exists(folder)) << "a folder, with what it holds";
     EXPECT_TRUE(Exists(theirs)) << "not named by a test";

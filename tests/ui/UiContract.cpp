@@ -1,4 +1,5 @@
 #include "UiContract.h"
+#include "support/CodePage932.h"
 
 #include <exception>
 #include <iterator>
@@ -311,6 +312,7 @@ const DialogCase dialogCases[] = {
 };
 
 TEST_P(UiContract, MessageDialogs) {
+    SKIP_WIN32_OUTSIDE_CODE_PAGE_932();
     TApplication application(fixture->Backend());
     TfmContract form;
     form.Show();
@@ -345,6 +347,7 @@ const ExceptionCase exceptionCases[] = {
 };
 
 TEST_P(UiContract, ExceptionBox) {
+    SKIP_WIN32_OUTSIDE_CODE_PAGE_932();
     TApplication application(fixture->Backend());
     TfmContract form;
     form.Show();
