@@ -78,8 +78,10 @@ std::wstring FullPath(const wchar_t* relative) {
 // Set by Ctrl+C or the close button: the running program is ended, and the
 // run with it. The handler waits for the report to be written.
 HANDLE stopRequested = nullptr, reportWritten = nullptr;
+DWORD stoppedBy = CTRL_C_EVENT;
 
-BOOL WINAPI OnStop(DWORD) {
+BOOL WINAPI OnStop(DWORD event) {
+    stoppedBy = event;
     SetEvent(stopRequested);
     // Windows ends a closed console's programs about 5 s after asking them.
     WaitForSingleObject(reportWritten, 4500);
@@ -245,6 +247,15 @@ int CasesNeedingRights(const std::vector<TestProgram>& list) {
     return count;
 }
 
+std::string HowStopped() {
+    switch (stoppedBy) {
+    case CTRL_C_EVENT: return "Ctrl+C";
+    case CTRL_BREAK_EVENT: return "Ctrl+Break";
+    case CTRL_CLOSE_EVENT: return "the window was closed";
+    default: return "Windows logs off or shuts down";
+    }
+}
+
 std::string Now() {
     SYSTEMTIME now;
     GetLocalTime(&now);
@@ -377,7 +388,7 @@ int main(int argc, char** argv) {
         report.Write();
     }
 
-    report.state = stoppedIn.empty() ? "ended, every test program ran (" + Now() + ")" : "stopped by the user (" + Now() + ")";
+    report.state = stoppedIn.empty() ? "ended, every test program ran (" + Now() + ")" : "stopped by the user (" + HowStopped() + ", " + Now() + ")";
     report.body += "\r\nEverything the tests touched was put back: " +
                    std::string(notBack.empty() ? "yes" : "NO (see the lines above marked COULD NOT)") + "\r\n";
     const std::string totalsLine = std::to_string(totals.Passed) + " passed, " + std::to_string(totals.Failed) +

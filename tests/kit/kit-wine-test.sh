@@ -13,6 +13,8 @@
 #   a run killed for good (runner and test program) while a test had moved
 #     the Startup folder elsewhere: the next start finds the journal, puts
 #     it back first and says so;
+#   a run where a test program passes the kit's time limit: it is ended
+#     with what it started, its case timed out, and the run goes on;
 #   a run without the rights to write into the Windows folder (made
 #     immutable, where this host lets chattr do so): the report says so at
 #     its top with the number of cases that will skip, and exactly those skip.
@@ -100,8 +102,18 @@ expect_state_as() {
 report() { tr -d '\r' <"$kit/report.txt"; }
 keep_report() { cp "$kit/report.txt" "$work/report-$1.txt" 2>/dev/null || true; }
 expect_in_report() { report | grep -q -e "$1" || fail "$2: the report does not say \"$1\""; }
-# The Unix process of a Windows program of the kit, by its name.
-process_of() { pgrep -f "$1" | head -n 1; }
+# The Unix process of a Windows program of this bench, by its name: another
+# bench of the same host (the test command runs two at once) may run the
+# same program.
+process_of() {
+    for pid in $(pgrep -f "$1"); do
+        if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+            echo "$pid"
+            return 0
+        fi
+    done
+    return 1
+}
 # Waits up to $2 tenths of a second for the command after it to succeed.
 wait_for() {
     tenths=$1
@@ -191,7 +203,23 @@ if [ -n "$KIT_STOPS" ]; then
         wait "$cmd" || true
         fail "the killed run: the Startup folder test never moved the Startup folder"
     fi
-    summary="$summary; stopped with Ctrl+C and killed mid-test, each put back"
+    summary="$summary; stopped with Ctrl+C, killed mid-test and ended at its time limit, each put back"
+
+    # A program past the kit's time limit: ended with the editor it started,
+    # its case reported as timed out, and the run goes on.
+    state before-limit
+    cp "$kit/kit/kit.ini" "$work/kit.ini"
+    printf '[kit]\r\nTimeLimitSeconds=4\r\n' >"$kit/kit/kit.ini"
+    GTEST_FILTER='EditorOnWine.*' wine cmd /c "C:\\kit\\run-tests.cmd" /y >"$work/limit.log" 2>&1 || true
+    left=$(process_of 'Utility.exe' || true)
+    cp "$work/kit.ini" "$kit/kit/kit.ini"
+    state after-limit
+    keep_report limit
+    expect_in_report '^fail  EditorOnWine\..* (timed out: the kit ended the program after 4 s)$' "the run past the time limit"
+    expect_in_report '^Run: ended, every test program ran' "the run past the time limit"
+    expect_in_report '^Everything the tests touched was put back: yes$' "the run past the time limit"
+    [ -z "$left" ] || fail "the run past the time limit: the editor the ended program had started still runs"
+    expect_state_as before-limit after-limit "the run past the time limit"
 
     # Without the rights to write into the Windows folder, as a user who did
     # not start the kit as administrator.
