@@ -61,10 +61,10 @@ build() {
     case $1 in
     good)
         convert <"$guide" >"$2" ;;
-    300-lines)  # as long as it may be
-        padded_to 300 | convert >"$2" ;;
-    301-lines)
-        padded_to 301 | convert >"$2" ;;
+    400-lines)  # as long as it may be
+        padded_to 400 | convert >"$2" ;;
+    401-lines)
+        padded_to 401 | convert >"$2" ;;
     80-bytes-ascii)  # as wide as a line may be
         { cat "$roomy"; repeated x 80; } | convert >"$2" ;;
     81-bytes-ascii)
@@ -91,14 +91,24 @@ build() {
         LC_ALL=C sed 's/設定ファイルに、読み込めなかった/設定ファイルに、 \n    読み込めなかった/' <"$roomy" | convert >"$2" ;;
     wide-digit)  # a digit written full-width
         LC_ALL=C sed 's/候補（5 件まで）/候補（５ 件まで）/' <"$roomy" | convert >"$2" ;;
-    reference-to-no-heading)  # the quick start under its old name, in a reference run over two lines
-        LC_ALL=C sed 's/（「10 分で始める」$/（「5 分で\n     始める」/' <"$roomy" | convert >"$2" ;;
+    reference-to-no-heading)  # the quick start under another name, in a reference run over two lines
+        LC_ALL=C sed 's/は「Windows 10／11 で始める」の 7。/は「5 分で\n           始める」の 7。/' <"$roomy" | convert >"$2" ;;
     reference-to-no-section)  # a section's item named in a section the guide does not have
         LC_ALL=C sed 's/「使い方」の「追 加」/「使用法」の「追 加」/' <"$roomy" | convert >"$2" ;;
     quick-start-one-zip)  # the 32-bit zip left unnamed there (the requirements still name it)
         LC_ALL=C sed 's/Shufflo-[0-9.]*-win32\.zip です/別の zip です/' <"$roomy" | convert >"$2" ;;
     quick-start-no-paint)  # the wallpaper recipe without the program that saves a bitmap
-        LC_ALL=C sed 's/画像を「ペイント」で開き/画像を開き/' <"$roomy" | convert >"$2" ;;
+        LC_ALL=C sed 's/画像を「ペイント」で開き/画像を開き/; s/（ペイントが/（その画面が/' <"$roomy" | convert >"$2" ;;
+    one-candidate)  # the quick start for 10/11 says "two or more" for the screen savers only
+        LC_ALL=C sed 's/7 の BMP を 2 件以上にして下さい/7 の BMP を選んで下さい/' <"$roomy" | convert >"$2" ;;
+    no-other-windows)  # the second part of the quick start gone
+        LC_ALL=C sed 's/^■ ほかの Windows で始める/■ 古い Windows/' <"$roomy" | convert >"$2" ;;
+    no-floppy-way)  # the other Windows' part without the way to unpack without a zip tool
+        LC_ALL=C sed 's/ほかのパソコンで展開/展開ソフトで展開/' <"$roomy" | convert >"$2" ;;
+    anata)  # the reader addressed as あなた
+        LC_ALL=C sed 's/自分のログオン時に動くおそれ/あなたのログオン時に動くおそれ/' <"$roomy" | convert >"$2" ;;
+    dropped-label)  # a label no Windows shows, quoted again
+        LC_ALL=C sed 's/「背景」の選択が「画像」のときだけ/「背景の種類」が「画像」のときだけ/' <"$roomy" | convert >"$2" ;;
     sign-in-twice)  # Windows' word for logging on, on two more lines
         { cat "$roomy"; echo 'サインインします。'; echo 'サインアウトします。'; } | convert >"$2" ;;
     one-bare-lf)  # line 3 lost its CR
@@ -153,8 +163,8 @@ build() {
 rows() {
     cat <<'EOF'
 good|0|0|
-300-lines|0|0|
-301-lines|1|1|301 lines, more than 300
+400-lines|0|0|
+401-lines|1|1|401 lines, more than 400
 80-bytes-ascii|0|0|
 81-bytes-ascii|1|1|bytes wide, more than 80: 1 such line(s)
 80-bytes-kanji|0|0|
@@ -170,8 +180,13 @@ text-cut-after-comma-and-blank|1|1|program text "設定ファイルに、読み�
 wide-digit|1|1|a full-width digit (write digits half-width): line
 reference-to-no-heading|1|1|a reference to 「5 分で始める」, which is no heading of the guide
 reference-to-no-section|1|1|a reference to 「使用法」, which is no heading of the guide
-quick-start-one-zip|1|1|the quick start does not say which zip is Shufflo-VERSION-win32.zip
-quick-start-no-paint|1|1|the quick start does not say ペイント (Paint)
+quick-start-one-zip|1|1|the quick start for Windows 10/11 does not say which zip is Shufflo-VERSION-win32.zip
+quick-start-no-paint|1|1|the quick start for Windows 10/11 does not say ペイント (Paint)
+one-candidate|1|1|the quick start for Windows 10/11 does not say 2 件以上 (two candidates or more) for both categories
+no-other-windows|1|+|the quick start has no second part "■ ほかの Windows で始める"
+no-floppy-way|1|1|the quick start for the other Windows does not say how to unpack without a zip tool
+anata|1|1|: 「あなた」: address no one
+dropped-label|1|1|: 「背景の種類」: no Windows shows that label
 sign-in-twice|1|1|サインイン or サインアウト on more than one line
 without:ﾃﾞｨｽｸがいっぱいです|1|1|program text "ﾃﾞｨｽｸがいっぱいです" is missing
 without:設定ファイルに、読み込めなかった候補があります。|1|1|program text "設定ファイルに、読み込めなかった候補があります。" is missing

@@ -8,7 +8,7 @@
 #   - the file is not valid CP932 (iconv -f CP932 fails on it);
 #   - a line ends in a bare LF, a bare CR is in the file, or the last line
 #     does not end in CR LF;
-#   - the file has more than 300 lines, or a line is wider than 80 bytes
+#   - the file has more than 400 lines, or a line is wider than 80 bytes
 #     (its CR LF not counted);
 #   - the section headings (the lines that are a bracketed 【name】 alone,
 #     with no blank in it) are not the ten below, in their order;
@@ -33,7 +33,15 @@
 #     shows it (no full stop after ")") and as the changer's does (with one);
 #   - a reference to a part of the guide (「name」の 3, をご覧, のとおり, へ)
 #     names no heading of it;
-#   - the quick start does not name both zips or give the wallpaper recipe.
+#   - the quick start's first part (the one for Windows 10 and 11) does not
+#     name both zips, give the wallpaper recipe, or say twice that a
+#     category needs two candidates or more ("2 件以上");
+#   - the quick start has no second part, "■ ほかの Windows で始める", that
+#     names 7, Vista, XP and 98, says how to unpack without a zip tool (on
+#     another PC), and says "2 件以上";
+#   - the guide addresses the reader as 「あなた」, or quotes a label that
+#     no Windows shows (「背景の種類」, 「BMP（*.bmp）」), or says Windows stops
+#     the changer silently (黙って止め...), or abbreviates (初め切, 初め入).
 # The captions and the texts come from the programs' own tables, through
 # ButtonCaptions.cpp and UserTexts.cpp compiled with the host's c++ (kept,
 # by the sources' checksum, in ${TMPDIR:-/tmp}).
@@ -152,12 +160,12 @@ line_ends=$(od -An -v -tu1 "$file" | awk '
 ')
 fault_each "$line_ends"
 
-# 3. Size: at most 300 lines, each at most 80 bytes wide without its CR LF.
+# 3. Size: at most 400 lines, each at most 80 bytes wide without its CR LF.
 cr=$(printf '\r')
 size=$(LC_ALL=C awk -v cr="$cr" '
     { sub(cr "$", ""); if (length($0) > 80) { wide++; if (!first) { first = NR; width = length($0) } } }
     END {
-        if (NR > 300) printf "%d lines, more than 300\n", NR
+        if (NR > 400) printf "%d lines, more than 400\n", NR
         if (wide) printf "line %d is %d bytes wide, more than 80: %d such line(s) in all\n", first, width, wide
     }' "$file")
 fault_each "$size"
@@ -312,17 +320,23 @@ references=$(iconv -c -f CP932 -t UTF-8 "$file" 2>/dev/null | LC_ALL=C awk -v cr
 fault_each "$(printf '%s\n' "$references" | LC_ALL=C sed '/^$/d' |
     sed 's/.*/a reference to 「&」, which is no heading of the guide/')"
 
-# 13. The quick start (the part before the first section) carries a
-# Windows 10/11 user to the end: it names both zips and gives the recipe for
-# a wallpaper (a picture saved as a bitmap in Paint, copied into C:\Windows).
-quick_start=$(iconv -c -f CP932 -t UTF-8 "$file" 2>/dev/null | LC_ALL=C awk -v cr="$cr" '
-    { sub(cr "$", ""); sub(/^ +/, "") }
-    /^【[^ ]*】$/ { exit }
-    /^■ / { started = 1 }
-    started { printf "%s", $0 }')
+# 13. The quick start (the part before the first section) carries every
+# user to a changed desktop. Its first part, for Windows 10 and 11, names
+# both zips, gives the recipe for a wallpaper (a picture saved as a bitmap
+# in Paint, copied into C:\Windows) and says for both categories it fills
+# that a category changes only with two candidates or more; its second part
+# takes the other Windows there, unpacking without a zip tool too.
+quick_start_part() {
+    iconv -c -f CP932 -t UTF-8 "$file" 2>/dev/null | LC_ALL=C awk -v cr="$cr" -v part="$1" '
+        { sub(cr "$", ""); sub(/^ +/, "") }
+        /^【[^ ]*】$/ { exit }
+        /^■ / { seen++ }
+        seen == part { printf "%s", $0 }'
+}
+first_part=$(quick_start_part 1)
 while IFS='|' read -r pattern said; do
-    printf '%s' "$quick_start" | LC_ALL=C grep -q -e "$pattern" ||
-        fault "the quick start does not say $said (both zips and the wallpaper recipe)"
+    printf '%s' "$first_part" | LC_ALL=C grep -q -e "$pattern" ||
+        fault "the quick start for Windows 10/11 does not say $said"
 done <<'EOF'
 Shufflo-[0-9.]*-win64\.zip|which zip is Shufflo-VERSION-win64.zip
 Shufflo-[0-9.]*-win32\.zip|which zip is Shufflo-VERSION-win32.zip
@@ -331,6 +345,39 @@ Shufflo-[0-9.]*-win32\.zip|which zip is Shufflo-VERSION-win32.zip
 BMP|BMP
 C:\\Windows にコピー|C:\Windows にコピー (copy into C:\Windows)
 続行|続行 (the administrator's Continue)
+2 件以上.*2 件以上|2 件以上 (two candidates or more) for both categories it fills
+EOF
+second_part=$(quick_start_part 2)
+case $second_part in
+    "■ ほかの Windows で始める"*)
+        while IFS='|' read -r pattern said; do
+            printf '%s' "$second_part" | LC_ALL=C grep -q -e "$pattern" ||
+                fault "the quick start for the other Windows does not say $said"
+        done <<'EOF'
+7|Windows 7
+Vista|Vista
+XP|XP
+98|98
+ほかのパソコンで展開|how to unpack without a zip tool (ほかのパソコンで展開)
+2 件以上|2 件以上 (two candidates or more)
+EOF
+        ;;
+    *) fault "the quick start has no second part \"■ ほかの Windows で始める\" for the other Windows" ;;
+esac
+
+# 14. Plain words: no 「あなた」, no label that no Windows shows, no claim
+# that Windows stops the changer silently, no abbreviation.
+while IFS='|' read -r text said; do
+    needle=$(printf '%s' "$text" | iconv -f UTF-8 -t CP932)
+    at=$(LC_ALL=C grep -n -F -e "$needle" "$file" | head -n 1 | cut -d: -f1)
+    [ -z "$at" ] || fault "line $at: $said"
+done <<'EOF'
+あなた|「あなた」: address no one
+背景の種類|「背景の種類」: no Windows shows that label (10: 背景, 11: 背景をパーソナル設定)
+BMP（*.bmp）|「BMP（*.bmp）」: Paint shows no such type
+黙って止め|Windows says so when it stops a program (a notice and the protection history)
+初め切|初め切: an abbreviation (初めはオフ)
+初め入|初め入: an abbreviation (初めはオン)
 EOF
 
 if [ "$faults" -ne 0 ]; then
