@@ -94,11 +94,11 @@ build() {
     reference-to-no-heading)  # the quick start under another name, in a reference run over two lines
         LC_ALL=C sed 's/は「Windows 10／11 で始める」の 7。/は「5 分で\n           始める」の 7。/' <"$roomy" | convert >"$2" ;;
     reference-to-no-section)  # a section's item named in a section the guide does not have
-        LC_ALL=C sed 's/「使い方」の「追 加」/「使用法」の「追 加」/' <"$roomy" | convert >"$2" ;;
+        { cat "$roomy"; echo '「使用法」の「追 加」をご覧下さい。'; } | convert >"$2" ;;
     quick-start-one-zip)  # the 32-bit zip left unnamed there (the requirements still name it)
         LC_ALL=C sed 's/Shufflo-[0-9.]*-win32\.zip です/別の zip です/' <"$roomy" | convert >"$2" ;;
     quick-start-no-paint)  # the wallpaper recipe without the program that saves a bitmap
-        LC_ALL=C sed 's/画像を「ペイント」で開き/画像を開き/; s/（ペイントが/（その画面が/' <"$roomy" | convert >"$2" ;;
+        LC_ALL=C sed 's/「プログラムから開く」→「ペイント」で開き/「開く」で開き/; s/（ペイントが勧める/（勧められる/' <"$roomy" | convert >"$2" ;;
     one-candidate)  # the quick start for 10/11 says "two or more" for the screen savers only
         LC_ALL=C sed 's/7 の BMP を 2 件以上にして下さい/7 の BMP を選んで下さい/' <"$roomy" | convert >"$2" ;;
     no-other-windows)  # the second part of the quick start gone
