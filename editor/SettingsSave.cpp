@@ -29,6 +29,20 @@ Replaced ReplaceInSteps(FileSystem& files, const std::string& temporary, const s
     return {};
 }
 
+// Another program may hold the file a moment (the changer at logon, a virus
+// scanner, a sync client, the search indexer): tried again for about a
+// second, as programs that replace their files on Windows do, before its
+// code is the answer. A read-only file, which also gives access denied,
+// is only refused a second later.
+template <typename Step> int OutlastingABriefHold(FileSystem& files, Step step) {
+    int error = step();
+    for (int tries = 0; tries < 5 && (error == ErrorSharingViolation || error == ErrorFileAccessDenied); ++tries) {
+        files.Pause(200);
+        error = step();
+    }
+    return error;
+}
+
 int WriteWhole(ByteSink& file, std::string_view text) {
     if (int error = file.Write(text)) return error;
     if (int error = file.Flush()) return error;  // on the disk before it takes the old file's place
@@ -36,7 +50,7 @@ int WriteWhole(ByteSink& file, std::string_view text) {
 }
 
 Replaced PutInPlace(FileSystem& files, const std::string& temporary, const std::string& path) {
-    const int error = files.MoveReplacing(temporary, path);
+    const int error = OutlastingABriefHold(files, [&] { return files.MoveReplacing(temporary, path); });
     // MoveFileExA is a stub on the 95 family (README, "Windows families and WOW64").
     return error == ErrorCallNotImplemented ? ReplaceInSteps(files, temporary, path) : Replaced{error, ""};
 }
@@ -46,7 +60,7 @@ Replaced PutInPlace(FileSystem& files, const std::string& temporary, const std::
 std::string SaveSettingsFile(FileSystem& files, const std::string& path, std::string_view soundFolder,
                              const CandidateLists& lists) {
     // Fail early, with a writer's code, on a read-only or open file.
-    CheckIo(files.TestWritable(path));
+    CheckIo(OutlastingABriefHold(files, [&] { return files.TestWritable(path); }));
     const std::string temporary = ExtractFilePath(path) + SettingsTemporaryName;
     OpenedSink created = files.CreateNew(temporary);
     if (created.Error == ErrorFileExists) return temporary;  // not this save's to replace

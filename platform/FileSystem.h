@@ -25,6 +25,11 @@ inline constexpr int ErrorAlreadyExists = 183;
 // ERROR_FILENAME_EXCED_RANGE: the "A" calls take paths of at most MAX_PATH characters.
 inline constexpr int ErrorPathTooLong = 206;
 inline constexpr int ErrorCallNotImplemented = 120;  // a call the Windows 95 family has only as a stub
+// What another program's hold on a file gives: open there (32), or open for
+// deleting or being replaced (ERROR_ACCESS_DENIED, which a read-only file
+// gives too; named apart from the registry's code of the same number).
+inline constexpr int ErrorSharingViolation = 32;
+inline constexpr int ErrorFileAccessDenied = 5;
 
 // FindEntry's answer: the entry, or the code of the lookup that found
 // none (2 or 3 when nothing is there, ErrorPathTooLong, ...).
@@ -72,6 +77,9 @@ public:
 
     // The length copied; the size needed (NUL included) when too small; 0 on failure.
     virtual std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) = 0;
+
+    // A moment for another program to let go of a file before a step is tried again.
+    virtual void Pause(std::uint32_t milliseconds) = 0;
 };
 
 // A file of any date (unlike FileExists); nullopt for nothing or a folder.

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int ErrorPathNotFound = 3;
 constexpr int ErrorAccessDenied = 5;
-constexpr int ErrorSharingViolation = 32;
 constexpr std::uint32_t FileAttributeArchive = 0x20;
 
 using Entry = FakeFileSystem::Entry;
@@ -473,4 +472,10 @@ std::uint32_t FakeFileSystem::GetShortPathNameA(const std::string& path, char* b
     if (length >= size) return length + 1;
     std::memcpy(buffer, shortPath.c_str(), length + 1);
     return length;
+}
+
+void FakeFileSystem::Pause(std::uint32_t milliseconds) {
+    ++Pauses;
+    PausedMilliseconds += milliseconds;
+    if (OnPause) OnPause();
 }

@@ -3,6 +3,7 @@
 // sharing enforced, failures as the system's codes.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,11 @@ public:
     int DeleteFileA(const std::string& path) override;
     FoundEntry FindEntry(const std::string& path) override;
     std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
+    // Counted; a test's hook may let go of a file meanwhile, as another program would.
+    void Pause(std::uint32_t milliseconds) override;
+    int Pauses = 0;
+    std::uint32_t PausedMilliseconds = 0;
+    std::function<void()> OnPause;
 
     struct Entry {
         std::string Name;       // the long name, spelled as created

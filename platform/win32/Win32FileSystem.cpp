@@ -120,3 +120,5 @@ int Win32FileSystem::MoveFileA(const std::string& from, const std::string& to) {
 int Win32FileSystem::DeleteFileA(const std::string& path) {
     return ::DeleteFileA(path.c_str()) ? 0 : LastErrorCode();
 }
+
+void Win32FileSystem::Pause(std::uint32_t milliseconds) { Sleep(milliseconds); }

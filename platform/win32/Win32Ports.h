@@ -28,6 +28,7 @@ public:
     int DeleteFileA(const std::string& path) override;
     FoundEntry FindEntry(const std::string& path) override;
     std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
+    void Pause(std::uint32_t milliseconds) override;
 };
 
 class Win32ProfileFile : public ProfileFile {

@@ -292,6 +292,49 @@ protected:
     const std::string fresh = FormatSettings("D:\\SOUNDS", lists);
 };
 
+// Another program that reads the settings file a moment (the changer at
+// logon, a scanner) or holds it while the new one takes its place: the
+// save waits for it, up to about a second, then fails as before.
+TEST(SavingBesideAHolder, OutlastsABriefHoldAndNotALongOne) {
+    const CandidateLists lists = {{{"chime.wav"}, {}, {}, {"forest.bmp"}}};
+    const std::string old = FormatSettings("C:\\OLD", {{{"old.wav"}, {}, {}, {}}});
+    struct {
+        const char* why;
+        int pausesHeld;  // the pauses before the holder lets go; -1: never
+        bool saved;
+    } rows[] = {
+        {"a reader lets go after the first pause", 1, true},
+        {"a reader lets go after the fourth", 4, true},
+        {"a reader that never lets go", -1, false},
+    };
+    for (const auto& row : rows) {
+        FakeFileSystem disk;
+        disk.AddFile(SettingsPath, old);
+        OpenedSource reader = disk.OpenForReading(SettingsPath);
+        ASSERT_TRUE(reader.File) << row.why;
+        disk.OnPause = [&] {
+            if (disk.Pauses == row.pausesHeld) reader.File.reset();
+        };
+        try {
+            (void)SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
+            EXPECT_TRUE(row.saved) << row.why;
+        } catch (const EInOutError& error) {
+            EXPECT_FALSE(row.saved) << row.why;
+            EXPECT_EQ(error.ErrorCode, 32) << row.why;
+        }
+        EXPECT_EQ(disk.Content(SettingsPath), row.saved ? FormatSettings("D:\\SOUNDS", lists) : old) << row.why;
+        EXPECT_EQ(disk.Pauses, row.saved ? row.pausesHeld : 5) << row.why;
+        EXPECT_LE(disk.PausedMilliseconds, 1000u) << row.why << ": about a second at most";
+    }
+    // The replace itself, refused a moment by a holder of the old file.
+    FakeFileSystem disk;
+    disk.AddFile(SettingsPath, old);
+    disk.FailNext(FakeFileSystem::Step::Move, SettingsPath, 5);
+    (void)SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
+    EXPECT_EQ(disk.Content(SettingsPath), FormatSettings("D:\\SOUNDS", lists)) << "replaced on the second try";
+    EXPECT_EQ(disk.Pauses, 1);
+}
+
 // A failure at every step of a save leaves the old file as it was and no
 // temporary file behind, and is reported.
 TEST_P(SavingOnBothFamilies, TheOldFileSurvivesAFailureAtEveryStep) {
@@ -316,6 +359,8 @@ TEST_P(SavingOnBothFamilies, TheOldFileSurvivesAFailureAtEveryStep) {
         disk.SetWindows95Family(family95);
         disk.AddFile(SettingsPath, old);
         disk.FailNext(row.step, row.path, row.code);
+        // A hold that outlasts every try again.
+        disk.OnPause = [&] { disk.FailNext(row.step, row.path, row.code); };
         try {
             (void)SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
             ADD_FAILURE() << "no error: " << row.why;

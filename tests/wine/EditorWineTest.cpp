@@ -266,6 +266,31 @@ TEST_F(EditorOnWine, ASettingsFileHeldByAWriterIsReportedAndTheWindowOpens) {
     EXPECT_EQ(ReadFileBytes(Settings()), before);
 }
 
+// Another program that reads the settings file a moment, as the changer at
+// logon or a virus scanner does: the save waits for it and goes through.
+TEST_F(EditorOnWine, ASaveOutlastsABriefHoldOnTheSettingsFile) {
+    WriteSettings({{{"chime.wav"}, {}, {}, {}}});
+    RunningProgram program(Program());
+    Window window = MainWindow(program);
+    ASSERT_TRUE(window.Handle);
+    HANDLE reader = CreateFileA(Settings().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    Click(window["BitBtn1"]);
+    Sleep(300);
+    CloseHandle(reader);
+    DWORD exitCode = program.WaitForExit(5000);
+    if (exitCode == STILL_ACTIVE) {
+        HWND box = program.WaitForWindow("#32770", 100);
+        ADD_FAILURE() << "the save did not go through: " << (box ? AnswerBox(box, "OK").Text : std::string("no box"));
+        PostMessageA(window.Handle, WM_CLOSE, 0, 0);
+        program.WaitForExit();
+        return;
+    }
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(ReadFileBytes(Settings()), FormatSettings(Sounds(), {{{"chime.wav"}, {}, {}, {}}}));
+    EXPECT_EQ(ReadFileBytes(folder_ + "\\Shufflo.tmp"), "<none>") << "no temporary file left";
+}
+
 TEST_F(EditorOnWine, EscapeClosesWithoutSavingAlsoFromAList) {
     WriteSettings({{{"chime.wav"}, {}, {}, {}}});
     std::string before = FormatSettings(Sounds(), {{{"chime.wav"}, {}, {}, {}}});
