@@ -117,3 +117,10 @@ std::optional<UnreadCauses> FindUnreadCandidates(std::string_view bytes, const S
     if (!causes.OtherEncoding && !causes.OtherLineEnds) causes.HeaderLine = otherHeader;
     return causes;
 }
+
+bool LooksLikeUtf16(std::string_view bytes) {
+    if (bytes.substr(0, 2) == ByteOrderMarks[1] || bytes.substr(0, 2) == ByteOrderMarks[2]) return true;
+    using namespace std::string_view_literals;
+    const std::string_view start = bytes.substr(0, 4096);
+    return start.find("\r\0\n\0"sv) != std::string_view::npos || start.find("\0\r\0\n"sv) != std::string_view::npos;
+}

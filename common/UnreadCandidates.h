@@ -17,6 +17,11 @@ struct UnreadCauses {
     int NotUseLine = 0;          // the first line but the folder's with text after "Not use", which a save drops; 0 if none
 };
 
+// A file saved as UTF-16 (Notepad's "UTF-16 LE" or "BE"), by its byte-order
+// mark or, without one, by its line ends, CR LF as two-byte characters:
+// Shift-JIS text holds no zero byte. Every name read from it is garbled.
+bool LooksLikeUtf16(std::string_view bytes);
+
 // Rereads the file's bytes by LineRules::TextEditor for a name a save of read
 // would not write back (headers and notes are rewritten, so are no names), or
 // text after "Not use" in a slot line; nullopt when nothing would be lost.

@@ -120,6 +120,13 @@ SettingsFileLoad ReadSettingsForTheWindow(FileSystem& files, const std::string& 
     }
     const std::string bytes = ReadWholeFile(files, path);
     load.Loaded.Stamp = StampOfBytes(bytes);  // of what the window shows: any later write is caught at the save
+    if (LooksLikeUtf16(bytes)) {
+        // Its names would be garbled, and each a file not found: none is listed, and the save refuses.
+        load.Loaded.Is = LoadedSettings::State::CandidatesUnread;
+        load.Loaded.Causes.OtherEncoding = true;
+        load.Utf16 = true;
+        return load;
+    }
     MemorySource source(bytes);
     load.Content = ReadSettings(source);
     if (std::optional<UnreadCauses> causes = FindUnreadCandidates(bytes, *load.Content)) {

@@ -44,6 +44,7 @@ struct SettingsFileLoad {
     LoadedSettings Loaded;
     std::optional<SettingsContent> Content;  // nullopt when the file-exists test failed
     bool Undated = false;                    // that test failed for a file dated outside 1980 to 2107
+    bool Utf16 = false;                      // saved as UTF-16: no name of it was read
 };
 
 // Opens the file once. Throws EInOutError when it cannot be read, and for a

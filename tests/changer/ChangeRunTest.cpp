@@ -67,6 +67,24 @@ TEST_F(ChangeRunTest, ChangesEveryCategoryThatHasNames) {
     EXPECT_TRUE(fake.Box.Boxes.empty());
 }
 
+// Saved as UTF-16 in Notepad, either byte order: no name reads as a file,
+// and nothing changes.
+TEST_F(ChangeRunTest, AUtf16SettingsFileChangesNothing) {
+    const std::string text = FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {"gong.wav"}, {"Mystify.scr"}, {"forest.bmp"}}});
+    for (bool bigEndian : {false, true}) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        // The names are ASCII; the headers' bytes only need to be two per character here.
+        for (char byte : text) bytes += bigEndian ? std::string{'\0', byte} : std::string{byte, '\0'};
+        fake.Files.AddFile("C:\\Shufflo\\Shufflo.dat", bytes);
+        EXPECT_EQ(Run(), 0) << bigEndian;
+        EXPECT_EQ(Text(StartKey, ""), "<none>") << bigEndian;
+        EXPECT_EQ(Text(ExitKey, ""), "<none>") << bigEndian;
+        EXPECT_EQ(Text(DesktopKey, "SCRNSAVE.EXE"), "<none>") << bigEndian;
+        EXPECT_EQ(Text(DesktopKey, "Wallpaper"), "<none>") << bigEndian;
+        EXPECT_TRUE(fake.Box.Boxes.empty()) << bigEndian;
+    }
+}
+
 TEST_F(ChangeRunTest, AnEmptyListLeavesItsCategoryAlone) {
     fake.Reg.SetText(DesktopKey, "Wallpaper", "C:\\WINDOWS\\mine.bmp");
     Settings({{{"chime.wav"}, {}, {}, {}}});

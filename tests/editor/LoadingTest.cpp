@@ -210,6 +210,41 @@ TEST(LoadingAnUndatedFile, SaysWhichFileAndWhy) {
     }
 }
 
+// A settings file saved as UTF-16 in Notepad: said once, naming the file and
+// how to save it again; no garbled name is listed or looked for; the save
+// refuses and the file stays as it is.
+TEST(LoadingAUtf16File, SaysSoOnceAndListsNothing) {
+    const std::u16string text = u"【 ＷＡＶＥファイルのフォルダを指定 】\r\nD:\\SOUNDS\\\r\n"
+                                u"【 起動時に再生するサウンドを指定(Max:5) 】\r\nchime.wav\r\ngong.wav\r\n";
+    const struct {
+        const char* form;
+        bool bigEndian, mark;
+    } forms[] = {{"LE with its mark", false, true}, {"LE", false, false}, {"BE with its mark", true, true}, {"BE", true, false}};
+    for (const auto& form : forms) {
+        std::string bytes = form.mark ? (form.bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (char16_t unit : text) {
+            const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+            bytes += form.bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        EditorFixture editor;
+        editor.Files.AddFile("D:\\SOUNDS\\chime.wav", "");
+        editor.Files.AddFile(SettingsPath, bytes);
+        editor.Start();
+        ASSERT_EQ(editor.Ui.Dialogs.size(), 1u) << form.form << ": one box, no box for a garbled name";
+        EXPECT_EQ(editor.Ui.Dialogs[0].Text,
+                  "設定ファイルに、読み込めなかった候補があります。\r【C:\\Shufflo\\Shufflo.dat】\r"
+                  "・文字コードが Shift-JIS ではありません（UTF-8 など）。\r"
+                  "このまま保存すると、それらの候補が消えるため、保存しません。\r"
+                  "設定ファイルを Shift-JIS（ANSI）、改行 CR LF で保存し直すか、削除してから、起動し直して下さい。")
+            << form.form;
+        for (TListBox* list : {editor.Main->ListBox1, editor.Main->ListBox2, editor.Main->ListBox3, editor.Main->ListBox4})
+            EXPECT_EQ(list->Count(), 0) << form.form;
+        editor.Main->BitBtn1->Click();
+        EXPECT_EQ(editor.Ui.Dialogs.size(), 2u) << form.form << ": the save refuses";
+        EXPECT_EQ(editor.Files.Content(SettingsPath), bytes) << form.form << ": the file stays";
+    }
+}
+
 // Past MAX_PATH characters the system refuses a path, whatever is there:
 // the load and the file check say so instead of "none" or "not found".
 TEST(LoadingAPathTooLongForTheSystem, IsSaidAsSuch) {
