@@ -327,7 +327,7 @@ int main(int argc, char** argv) {
     SetConsoleCtrlHandler(OnStop, TRUE);
     const std::wstring journal = FullPath(L"kit\\journal.bin"), laid = FullPath(L"kit\\laid.txt");
     SetEnvironmentVariableA("SHUFFLO_KIT", "1");
-    SetEnvironmentVariableW(L"SHUFFLO_KIT_LAID", laid.c_str());
+    SetEnvironmentVariableW(LaidFilesVariable, laid.c_str());
     const UINT limitSeconds = GetPrivateProfileIntW(L"kit", L"TimeLimitSeconds", 600, FullPath(L"kit\\kit.ini").c_str());
 
     Report report;

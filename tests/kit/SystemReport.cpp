@@ -8,9 +8,10 @@
 
 namespace {
 
-// A function of a loaded DLL, null where this Windows has none.
+// A function of a DLL, loaded if it is not yet; null where this Windows has none.
 template <typename Function> Function Lookup(const char* dll, const char* name) {
     HMODULE module = GetModuleHandleA(dll);
+    if (!module) module = LoadLibraryA(dll);
     return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
 }
 
@@ -76,9 +77,7 @@ std::string DisplayScale() {
 // Visual styles (XP and later, always on from 8), or the classic look;
 // and high contrast, which replaces either.
 std::string Theme() {
-    HMODULE uxtheme = LoadLibraryA("uxtheme.dll");
-    auto active = uxtheme ? reinterpret_cast<BOOL(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(uxtheme, "IsThemeActive")))
-                          : nullptr;
+    auto active = Lookup<BOOL(WINAPI*)()>("uxtheme.dll", "IsThemeActive");
     std::string theme = active && active() ? "styled (visual styles on)" : "classic";
     HIGHCONTRASTA contrast = {sizeof contrast, 0, nullptr};
     if (SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON))

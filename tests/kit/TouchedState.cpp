@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include <cstdint>
+#include <sstream>
 
 namespace {
 
@@ -233,14 +234,10 @@ std::vector<std::wstring> LaidPaths(const std::wstring& laid) {
     std::vector<std::wstring> paths;
     std::string bytes;
     if (laid.empty() || !ReadFileBytes(laid, bytes)) return paths;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(at, end - at);
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty()) paths.push_back(FromUtf8(line));
-        at = end + 1;
     }
     return paths;
 }

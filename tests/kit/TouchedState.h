@@ -58,4 +58,4 @@ private:
 // The environment variable that names, to the test programs, the file where
 // they note each path they lay in the Windows and system folders before they
 // lay it (tests/wine/WineFiles.cpp).
-inline constexpr const char* LaidFilesVariable = "SHUFFLO_KIT_LAID";
+inline constexpr const wchar_t* LaidFilesVariable = L"SHUFFLO_KIT_LAID";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/TouchedState.h"
+#include "wine/WineFiles.h"
 
 namespace {
 
@@ -50,6 +51,12 @@ protected:
         wchar_t temp[MAX_PATH] = {};
         GetTempPathW(MAX_PATH, temp);
         laid_ = std::wstring(temp) + L"ShuffloTest laid.txt";
+        // The tests' own way to name what they lay (NoteLaid), into this case's file;
+        // the runner's own name for it comes back after.
+        wchar_t runners[MAX_PATH] = {};
+        hadRunners_ = GetEnvironmentVariableW(LaidFilesVariable, runners, MAX_PATH) > 0;
+        runnersLaid_ = runners;
+        SetEnvironmentVariableW(LaidFilesVariable, laid_.c_str());
         wchar_t windows[MAX_PATH] = {};
         GetWindowsDirectoryW(windows, MAX_PATH);
         windows_ = windows;
@@ -58,18 +65,7 @@ protected:
         RegCloseKey(key_);
         RegDeleteKeyW(HKEY_CURRENT_USER, Key);
         DeleteFileW(laid_.c_str());
-    }
-    // The test programs' own way to name what they lay: a UTF-8 line each.
-    void NoteLaid(const std::wstring& path) {
-        std::string line(path.size() * 3 + 1, '\0');
-        line.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
-                                                                 &line[0], static_cast<int>(line.size()), nullptr, nullptr)));
-        line += "\r\n";
-        HANDLE file = CreateFileW(laid_.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-        CloseHandle(file);
+        SetEnvironmentVariableW(LaidFilesVariable, hadRunners_ ? runnersLaid_.c_str() : nullptr);
     }
     static bool Make(const std::wstring& path) {
         HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -79,6 +75,8 @@ protected:
 
     HKEY key_ = nullptr;
     std::wstring laid_, windows_;
+    bool hadRunners_ = false;
+    std::wstring runnersLaid_;
 };
 
 TEST_F(TouchedStateTest, PutsBackEveryValueBesideLargeOnes) {

@@ -34,10 +34,10 @@ else
 fi
 arch=$1
 locale=ja_JP.UTF-8
-stops=
+mishaps=
 for option in "${2:-}" "${3:-}"; do
     case $option in
-        --mishaps) stops=yes ;;
+        --mishaps) mishaps=yes ;;
         "") ;;
         *) locale=$option ;;
     esac
@@ -55,7 +55,7 @@ if [ -z "$inside" ]; then
     unset SHUFFLO_BENCH_DIR
     started=$(date +%s)
     status=0
-    SHUFFLO_BENCH_LOCALE=$locale KIT_ZIP=$zip KIT_WORK=$work KIT_STOPS=$stops \
+    SHUFFLO_BENCH_LOCALE=$locale KIT_ZIP=$zip KIT_WORK=$work KIT_MISHAPS=$mishaps \
         scripts/wine-bench.sh "$0" --inside "$arch" "$locale" || status=$?
     seconds=$(($(date +%s) - started))
     if [ "$status" -ne 0 ]; then
@@ -154,7 +154,7 @@ expect_state_as before after "the whole run"
 summary="$last in $run_seconds s, everything back as it was"
 grep '^skip' "$work/report" | sed 's/^/  /' >&2
 
-if [ -n "$KIT_STOPS" ]; then
+if [ -n "$KIT_MISHAPS" ]; then
     # Ctrl+C (SIGINT, which Wine hands to the console's handlers) while the
     # editor's tests run: it ends them, puts back and writes the report.
     state before-stop

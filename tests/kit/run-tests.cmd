@@ -15,14 +15,12 @@ kit\run-tests.exe /places
 if /i "%~1"=="/y" goto run
 if /i "%~1"=="/elevated" goto run
 kit\run-tests.exe /rights
-if errorlevel 2 goto without
-if errorlevel 1 goto offer
-goto wait
-
-:offer
+set rights=%errorlevel%
+if "%rights%"=="0" goto wait
 echo.
 echo Without administrator rights the tests cannot write into the Windows
 echo folder, and the tests that drive the programs skip.
+if not "%rights%"=="1" goto wait
 set answer=
 set /p answer=Start again as administrator? [Y/N] 
 if /i not "%answer%"=="y" goto wait
@@ -32,11 +30,6 @@ echo The tests run in the administrator window that opened.
 exit /b 0
 :refused
 echo Windows did not start it as administrator: the tests run as they are.
-goto wait
-
-:without
-echo Without administrator rights the tests cannot write into the Windows
-echo folder, and the tests that drive the programs skip.
 :wait
 echo Press a key to start, or close this window to stop.
 pause >nul

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "kit/TouchedState.h"
 
@@ -15,13 +14,15 @@ std::string Directory(UINT(WINAPI* get)(LPSTR, UINT)) {
 }
 
 void NoteLaid(const std::wstring& path) {
-    const char* laid = std::getenv(LaidFilesVariable);
-    if (!laid || !*laid || path.empty()) return;
+    // Read wide, as the runner sets it: the kit may lie in a folder no code page carries.
+    wchar_t laid[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(LaidFilesVariable, laid, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH || path.empty()) return;
     std::string line(path.size() * 3, '\0');
     line.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
                                                              &line[0], static_cast<int>(line.size()), nullptr, nullptr)));
     line += "\r\n";
-    HANDLE file = CreateFileA(laid, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
+    HANDLE file = CreateFileW(laid, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     DWORD written = 0;
     WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
