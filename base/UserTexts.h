@@ -99,6 +99,8 @@
     TEXT(SettingsDeletedSinceLoad, "設定ファイルが、読み込んだ後に、ほかのプログラムで削除されました。") \
     TEXT(SaveMakesItAgain, "保存すると、設定ファイルが作り直されます。保存しても良いですか？") \
     TEXT(RemoveCauseAndRestart, "原因を取り除いてから、起動し直して下さい。") \
+    TEXT(SettingsIsAFolder, "設定ファイルの場所に、同じ名前のフォルダがあります。") \
+    TEXT(MoveTheFolderAway, "そのフォルダを別の場所に移すか、名前を変えて下さい") \
     TEXT(SettingsPathTooLong, "設定ファイルのパスが長すぎるため、読み込めません。") \
     TEXT(WorkingNameTaken, "作業用のファイルと同じ名前のものが、すでにあるため、保存できません。") \
     TEXT(MoveItAndSaveAgain, "それを別のフォルダに移すか、名前を変えてから、保存し直して下さい。") \
@@ -132,6 +134,8 @@
     TEXT(OkButton, "OK") \
     TEXT(CancelButton, "ｷｬﾝｾﾙ") \
     TEXT(InvalidBitmap, "ﾋﾞｯﾄﾏｯﾌﾟ ｲﾒｰｼﾞが不正です") \
+    TEXT(PictureTooLarge, "この画像（%s）は大きすぎるため、ここでは表示できません。") \
+    TEXT(WallpaperUsedAsItIs, "壁紙には、そのまま使われます") \
     TEXT(FileDialogFailed, "ファイルを選ぶ画面を開けませんでした (%s)") \
     TEXT(FileDialogErrorCode, "ｺｰﾄﾞ %s")
 

@@ -8,7 +8,7 @@
 #include "platform/SystemInfo.h"
 
 struct Platform {
-    FileSystem& Files;
+    FileReader& Files;
     Registry& Reg;
     ProfileFile& Profile;
     SystemInfo& System;

@@ -10,7 +10,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // No "no disk" dialog at logon for a candidate on an empty removable drive.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     SearchDllsInSystemFolder();
-    Win32FileSystem files;
+    Win32FileReader files;
     Win32Registry registry;
     Win32ProfileFile profile;
     Win32SystemInfo system;

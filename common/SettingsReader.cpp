@@ -46,16 +46,28 @@ SettingsContent ReadSettings(ByteSource& source) {
     return content;
 }
 
-bool SettingsFileExists(FileSystem& files, const std::string& path) {
-    if (files.FileExists(path)) return true;
+SettingsEntry FindSettingsFile(FileReader& files, const std::string& path) {
+    if (files.FileExists(path)) return SettingsEntry::File;
+    const FoundEntry found = files.FindEntry(path);
     // Not "no settings": the system refuses the path, whatever is there.
-    if (IsPathTooLong(files, path))
+    if (found.Error == ErrorPathTooLong)
         throw EInOutError(ErrorPathTooLong, AboutPath(UserText::SettingsPathTooLong, path, UserText::MoveToShortFolder));
-    return false;
+    if (!found.Entry) return SettingsEntry::None;
+    return found.Entry->Attributes & FileAttributeDirectory ? SettingsEntry::Folder : SettingsEntry::Undated;
 }
 
-std::optional<SettingsContent> LoadSettingsFile(FileSystem& files, const std::string& path) {
-    if (!SettingsFileExists(files, path)) return std::nullopt;
+std::string SettingsFolderText(const std::string& path) {
+    return AboutPath(UserText::SettingsIsAFolder, path, UserText::MoveTheFolderAway);
+}
+
+std::optional<SettingsContent> LoadSettingsFile(FileReader& files, const std::string& path) {
+    switch (FindSettingsFile(files, path)) {
+    case SettingsEntry::File: break;
+    // Access denied is what opening a folder as a file gives.
+    case SettingsEntry::Folder: throw EInOutError(ErrorFileAccessDenied, SettingsFolderText(path));
+    case SettingsEntry::Undated:
+    case SettingsEntry::None: return std::nullopt;
+    }
     OpenedSource opened = files.OpenForReading(path);
     CheckIo(opened.Error);
     return ReadSettings(*opened.File);

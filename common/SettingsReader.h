@@ -30,10 +30,17 @@ bool IsEmptySlot(std::string_view line);
 // is no wallpaper header.
 SettingsContent ReadSettings(ByteSource& source);
 
-// Whether the file passes FileExists: a file dated outside 1980 to 2107 does
-// not. Throws EInOutError for a path too long for the system.
-bool SettingsFileExists(FileSystem& files, const std::string& path);
+// What stands at the settings file's path: a file that passes FileExists, a
+// file that does not (dated outside 1980 to 2107), a folder, or nothing.
+// Throws EInOutError for a path too long for the system.
+enum class SettingsEntry { File, Undated, Folder, None };
+SettingsEntry FindSettingsFile(FileReader& files, const std::string& path);
 
-// Reads the file as it comes, without a copy of it whole; nullopt when it
-// fails SettingsFileExists. Throws EInOutError on a read failure.
-std::optional<SettingsContent> LoadSettingsFile(FileSystem& files, const std::string& path);
+// A folder of the settings file's name: neither program reads, writes or
+// removes it, and both say so.
+std::string SettingsFolderText(const std::string& path);
+
+// Reads the file as it comes, without a copy of it whole; nullopt when no
+// file passes FileExists there. Throws EInOutError on a read failure and for
+// a folder in the file's place.
+std::optional<SettingsContent> LoadSettingsFile(FileReader& files, const std::string& path);

@@ -113,10 +113,12 @@ std::string SaveRefusal(const LoadedSettings& loaded, const std::string& path) {
 
 SettingsFileLoad ReadSettingsForTheWindow(FileSystem& files, const std::string& path) {
     SettingsFileLoad load;
-    if (!SettingsFileExists(files, path)) {
-        if (FileEntryAt(files, path)) load.Undated = true;  // unread: no save may replace it
-        else load.Loaded.Is = LoadedSettings::State::NoFile;
-        return load;
+    switch (FindSettingsFile(files, path)) {
+    case SettingsEntry::File: break;
+    case SettingsEntry::Undated: load.Undated = true; return load;  // unread: no save may replace it
+    // No settings are lost by a save once the folder is moved away; until then the save refuses.
+    case SettingsEntry::Folder: load.Folder = true; [[fallthrough]];
+    case SettingsEntry::None: load.Loaded.Is = LoadedSettings::State::NoFile; return load;
     }
     const std::string bytes = ReadWholeFile(files, path);
     load.Loaded.Stamp = StampOfBytes(bytes);  // of what the window shows: any later write is caught at the save

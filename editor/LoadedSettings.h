@@ -44,6 +44,7 @@ struct SettingsFileLoad {
     LoadedSettings Loaded;
     std::optional<SettingsContent> Content;  // nullopt when the file-exists test failed
     bool Undated = false;                    // that test failed for a file dated outside 1980 to 2107
+    bool Folder = false;                     // a folder stands in the file's place
     bool Utf16 = false;                      // saved as UTF-16: no name of it was read
 };
 

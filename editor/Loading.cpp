@@ -58,6 +58,7 @@ void TfmMain::LoadSettings() {
     settle();
     SettingsLoaded = true;
     if (load.Undated) ShowError(AboutPath(UserText::SettingsUndated, path, UserText::ResaveOrDeleteSettings));
+    if (load.Folder) ShowError(SettingsFolderText(path));
     // Said once now, as the save would say it: the file is to be saved again as Shift-JIS.
     if (load.Utf16) ShowError(SaveRefusal(loaded_, path));
 }

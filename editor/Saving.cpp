@@ -19,6 +19,11 @@ void TfmMain::btSaveClick(TControl&) {
         ShowError(refusal);
         return;
     }
+    // There at the load or put there since, before any question: the save would only fail on it.
+    if (FindSettingsFile(platform_.Files, path) == SettingsEntry::Folder) {
+        ShowError(SettingsFolderText(path));
+        return;
+    }
     CandidateLists names;
     for (Category category : AllCategories) {
         const TListBox& list = View(category).List;

@@ -47,9 +47,10 @@ struct OpenedSink {
     int Error = 0;
 };
 
-class FileSystem {
+// What the changer needs: looking and reading, nothing that writes.
+class FileReader {
 public:
-    virtual ~FileSystem() = default;
+    virtual ~FileReader() = default;
 
     // Not a folder, and its local last-write time fits an MS-DOS date.
     virtual bool FileExists(const std::string& path) = 0;
@@ -57,14 +58,21 @@ public:
     // Others may only read it meanwhile.
     virtual OpenedSource OpenForReading(const std::string& path) = 0;
 
+    // The first entry FindFirstFileA finds, its search closed at once. Unlike
+    // FileExists, a folder or a file of any date counts.
+    virtual FoundEntry FindEntry(const std::string& path) = 0;
+
+    // The length copied; the size needed (NUL included) when too small; 0 on failure.
+    virtual std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) = 0;
+};
+
+// The editor's: reading, and the calls of the safe save.
+class FileSystem : public FileReader {
+public:
     // Replaces a file of that name; others may only read it meanwhile.
     virtual OpenedSink CreateForWriting(const std::string& path) = 0;
     // The same, but ErrorFileExists when a file or folder of that name is there.
     virtual OpenedSink CreateNew(const std::string& path) = 0;
-
-    // The first entry FindFirstFileA finds, its search closed at once. Unlike
-    // FileExists, a folder or a file of any date counts.
-    virtual FoundEntry FindEntry(const std::string& path) = 0;
 
     // Opens for writing and closes at once, changing nothing: the code a writer
     // would meet (file open elsewhere, read-only); no file is no error.
@@ -75,22 +83,19 @@ public:
     // 2 when there is no file, 5 when a folder stands there.
     virtual int DeleteFileA(const std::string& path) = 0;
 
-    // The length copied; the size needed (NUL included) when too small; 0 on failure.
-    virtual std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) = 0;
-
     // A moment for another program to let go of a file before a step is tried again.
     virtual void Pause(std::uint32_t milliseconds) = 0;
 };
 
 // A file of any date (unlike FileExists); nullopt for nothing or a folder.
-inline std::optional<FindData> FileEntryAt(FileSystem& files, const std::string& path) {
+inline std::optional<FindData> FileEntryAt(FileReader& files, const std::string& path) {
     std::optional<FindData> found = files.FindEntry(path).Entry;
     if (found && (found->Attributes & FileAttributeDirectory)) return std::nullopt;
     return found;
 }
 
 // Asked after a lookup found nothing: the system refused the path for its length.
-inline bool IsPathTooLong(FileSystem& files, const std::string& path) {
+inline bool IsPathTooLong(FileReader& files, const std::string& path) {
     return files.FindEntry(path).Error == ErrorPathTooLong;
 }
 

@@ -83,7 +83,6 @@ Header ReadInfoHeader(const FileBytes& file, std::uint32_t size) {
 bool IsDrawnForm(const Header& header) {
     // biPlanes is not checked: the loader takes the pixel size from biBitCount alone.
     if (header.width == 0 || header.rows == 0) return false;
-    if (header.width * header.rows > MaxBitmapPixels) return false;  // each below 2^32: no overflow
     switch (header.bits) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;
     default: return false;
@@ -177,8 +176,8 @@ bool ReadLayout(const FileBytes& file, Layout& layout) {
     return true;
 }
 
-// Rows padded to 32 bits; biSizeImage is ignored, as the system does. Under
-// MaxBitmapPixels of 32 bits: no overflow.
+// Rows padded to 32 bits; biSizeImage is ignored, as the system does. At
+// most 2^31 rows of 2^33 - 4 bytes: with an offset below 2^32, below 2^64.
 std::uint64_t PixelsSize(const Header& header) { return (header.width * header.bits + 31) / 32 * 4 * header.rows; }
 
 }  // namespace
@@ -192,8 +191,10 @@ bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize, BitmapExte
     extent.rows = layout.header.rows;
     extent.runLength = layout.runLength;
     extent.cutAtDataSize = false;
+    extent.width = layout.header.width;
+    extent.pictureBytes = PixelsSize(layout.header);
     if (extent.runLength) return CodesEndInside(file, layout.pixelsAt, layout.header, extent.pixelsEnd, extent.cutAtDataSize);
-    extent.pixelsEnd = layout.pixelsAt + PixelsSize(layout.header);
+    extent.pixelsEnd = layout.pixelsAt + extent.pictureBytes;
     return extent.pixelsEnd <= file.Size();
 }
 

@@ -6,9 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-// 256 MiB at 32 bits a pixel: more than any screen shows, less than would starve the program.
-constexpr std::uint64_t MaxBitmapPixels = std::uint64_t{1} << 26;
-
 // Offsets from the file's start, as the system's loader takes them.
 struct BitmapExtent {
     std::uint64_t infoEnd = 0;  // the headers, masks and the colour table the loader copies end here
@@ -16,10 +13,14 @@ struct BitmapExtent {
     std::uint64_t rows = 0;
     bool runLength = false;
     bool cutAtDataSize = false;  // codes that the stated data size, inside the file, ends
+    std::uint64_t width = 0;
+    // The decoded picture at the file's depth, rows padded to 32 bits: what a section of it takes.
+    std::uint64_t pictureBytes = 0;
 };
 
-// A bitmap form the system draws, at most MaxBitmapPixels, with every byte the
-// loader reads inside the file (for run-length coding, up to the end code).
+// A bitmap form the system draws, of any size, with every byte the loader
+// reads inside the file (for run-length coding, up to the end code). Whether
+// memory can hold the picture is the loader's to tell.
 // bytes is the start of a file of fileSize bytes; extent says where its parts lie.
 bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize, BitmapExtent& extent);
 

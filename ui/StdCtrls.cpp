@@ -1,5 +1,6 @@
 #include "ui/StdCtrls.h"
 
+#include "base/NumberText.h"
 #include "ui/TApplication.h"
 
 TCaptioned::TCaptioned(TForm* owner, TControl* parent, const ControlLayout& row) : TControl(owner, parent, row) {
@@ -19,3 +20,8 @@ TImage::TImage(TForm* owner, TControl* parent, const ControlLayout& row) : TCont
 }
 
 bool TOpenDialog::Execute() { return Application().Backend.ExecuteOpenDialog(*this); }
+
+EPictureTooLarge::EPictureTooLarge(std::uint64_t width, std::uint64_t height)
+    : Exception(FormatText(UserText::PictureTooLarge, DecimalText(static_cast<long long>(width)) + UserText::PictureSizeBy +
+                                                          DecimalText(static_cast<long long>(height))) +
+                "\r" + UserText::WallpaperUsedAsItIs) {}

@@ -1,6 +1,7 @@
 #pragma once
 // The controls and the file dialog. IsKind says which table rows a class is made for.
 
+#include <cstdint>
 #include <string>
 
 #include "base/Exception.h"
@@ -48,6 +49,13 @@ class EInvalidGraphic : public Exception {
 public:
     EInvalidGraphic() : Exception(UserText::InvalidBitmap) {}
     const char* ClassName() const override { return "EInvalidGraphic"; }
+};
+
+// A whole picture that memory cannot hold for the preview; the changer sets it all the same.
+class EPictureTooLarge : public Exception {
+public:
+    EPictureTooLarge(std::uint64_t width, std::uint64_t height);
+    const char* ClassName() const override { return "EPictureTooLarge"; }
 };
 
 // Stretched over the whole control.

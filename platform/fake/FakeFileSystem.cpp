@@ -217,6 +217,15 @@ Entry* FakeFileSystem::AddEntry(const std::string& path, bool folder) {
 
 void FakeFileSystem::AddFolder(const std::string& path) { AddEntry(path, true); }
 
+bool FakeFileSystem::RemoveFolder(const std::string& path) {
+    Path split = Split(path);
+    Entry* parent = ParentFolder(split);
+    Entry* entry = parent ? Child(*parent, split.Components.back()) : nullptr;
+    if (!entry || !entry->Folder || !entry->Children.empty()) return false;
+    parent->Children.erase(UpperAscii(entry->Name));
+    return true;
+}
+
 LocalStamp FakeFileSystem::Now() {
     // Days stop at 28 so that every month has them all.
     if (++clock_.Second == 60) clock_.Second = 0, ++clock_.Minute;

@@ -20,6 +20,8 @@ class FakeFileSystem : public FileSystem {
 public:
     // Both make missing folders above path; a path is absolute ("C:\...") or relative.
     void AddFolder(const std::string& path);
+    // As RemoveDirectoryA: an empty folder only; false when there is none.
+    bool RemoveFolder(const std::string& path);
     void AddFile(const std::string& path, std::string content, LocalStamp stamp = {});
     void SetShortName(const std::string& path, const std::string& shortName);
     void SetCurrentFolder(const std::string& path) { currentFolder_ = path; }

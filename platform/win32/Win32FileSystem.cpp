@@ -69,14 +69,16 @@ bool IsDosDateTime(const FILETIME& utc) {
 
 }  // namespace
 
-bool Win32FileSystem::FileExists(const std::string& path) {
+template <typename Port>
+bool Win32Reading<Port>::FileExists(const std::string& path) {
     if (HasWildcard(path)) return false;
     WIN32_FIND_DATAA entry;
     if (!FindHandle(::FindFirstFileA(path.c_str(), &entry)).Valid()) return false;
     return !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsDosDateTime(entry.ftLastWriteTime);
 }
 
-OpenedSource Win32FileSystem::OpenForReading(const std::string& path) {
+template <typename Port>
+OpenedSource Win32Reading<Port>::OpenForReading(const std::string& path) {
     return OpenFile<Win32Source, OpenedSource>(path, GENERIC_READ, OPEN_EXISTING);
 }
 
@@ -88,7 +90,8 @@ OpenedSink Win32FileSystem::CreateNew(const std::string& path) {
     return OpenFile<Win32Sink, OpenedSink>(path, GENERIC_WRITE, CREATE_NEW);
 }
 
-FoundEntry Win32FileSystem::FindEntry(const std::string& path) {
+template <typename Port>
+FoundEntry Win32Reading<Port>::FindEntry(const std::string& path) {
     WIN32_FIND_DATAA entry;
     if (!FindHandle(::FindFirstFileA(path.c_str(), &entry)).Valid()) return {std::nullopt, LastErrorCode()};
     return {FindData{entry.dwFileAttributes, entry.cFileName,
@@ -97,9 +100,13 @@ FoundEntry Win32FileSystem::FindEntry(const std::string& path) {
             0};
 }
 
-std::uint32_t Win32FileSystem::GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) {
+template <typename Port>
+std::uint32_t Win32Reading<Port>::GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) {
     return ::GetShortPathNameA(path.c_str(), buffer, size);
 }
+
+template class Win32Reading<FileReader>;
+template class Win32Reading<FileSystem>;
 
 int Win32FileSystem::TestWritable(const std::string& path) {
     FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,

@@ -16,18 +16,27 @@ public:
     void ShowUtf16(const char16_t* caption, const char16_t* text) override;
 };
 
-class Win32FileSystem : public FileSystem {
+// The reading calls, for either kind of file port.
+template <typename Port>
+class Win32Reading : public Port {
 public:
     bool FileExists(const std::string& path) override;
     OpenedSource OpenForReading(const std::string& path) override;
+    FoundEntry FindEntry(const std::string& path) override;
+    std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
+};
+
+// The changer's: none of the writing calls is linked into it.
+class Win32FileReader final : public Win32Reading<FileReader> {};
+
+class Win32FileSystem final : public Win32Reading<FileSystem> {
+public:
     OpenedSink CreateForWriting(const std::string& path) override;
     OpenedSink CreateNew(const std::string& path) override;
     int TestWritable(const std::string& path) override;
     int MoveReplacing(const std::string& from, const std::string& to) override;
     int MoveFileA(const std::string& from, const std::string& to) override;
     int DeleteFileA(const std::string& path) override;
-    FoundEntry FindEntry(const std::string& path) override;
-    std::uint32_t GetShortPathNameA(const std::string& path, char* buffer, std::uint32_t size) override;
     void Pause(std::uint32_t milliseconds) override;
 };
 

@@ -271,6 +271,21 @@ TEST_F(ChangeRunTest, ASettingsPathTooLongForTheSystemEndsTheRun) {
     EXPECT_EQ(Text(StartKey, ""), "<none>");
 }
 
+// A folder named as the settings file is no settings file, nor one to
+// ignore: the run says so, changes nothing and leaves the folder.
+TEST_F(ChangeRunTest, AFolderInTheSettingsFilesPlaceEndsTheRunSayingSo) {
+    fake.Files.AddFolder("C:\\Shufflo\\Shufflo.dat");
+    EXPECT_EQ(Run(), 1);
+    ASSERT_EQ(fake.Box.Boxes.size(), 1u);
+    const std::string& text = fake.Box.Boxes[0].Text;
+    EXPECT_EQ(text.substr(0, 11), "EInOutError");
+    EXPECT_EQ(text.substr(text.find("\r\n")),
+              "\r\n設定ファイルの場所に、同じ名前のフォルダがあります。\r【C:\\Shufflo\\Shufflo.DAT】\r"
+              "そのフォルダを別の場所に移すか、名前を変えて下さい.");
+    EXPECT_EQ(Text(StartKey, ""), "<none>");
+    EXPECT_TRUE(fake.Files.FindEntry("C:\\Shufflo\\Shufflo.dat").Entry) << "left where it is";
+}
+
 // Memory that runs out (a settings line of a gigabyte, say, on a 32-bit
 // system) is said in words, not by the runtime's class name.
 TEST_F(ChangeRunTest, RunningOutOfMemoryIsSaidInWords) {

@@ -27,10 +27,6 @@ TEST(LoadSettings, NoSettingsFile) {
     FakePlatform fake;
     SelectionLists lists = LoadSettings(fake.Ports);
     for (const auto& names : lists.Names) EXPECT_TRUE(names.empty());
-
-    fake.Files.AddFolder(SettingsPath);
-    lists = LoadSettings(fake.Ports);
-    for (const auto& names : lists.Names) EXPECT_TRUE(names.empty()) << "a folder of that name";
 }
 
 struct FolderCase {

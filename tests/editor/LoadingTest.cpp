@@ -210,6 +210,53 @@ TEST(LoadingAnUndatedFile, SaysWhichFileAndWhy) {
     }
 }
 
+// A folder of the settings file's name, there at the start or put there
+// after the load: said as such at the load and at each save, never called a
+// deleted file, and never removed. Once it is moved away nothing is lost,
+// and the save goes ahead.
+TEST(AFolderInTheSettingsFilesPlace, IsSaidAtTheLoadAndAtTheSaveAndStays) {
+    const std::string said = "設定ファイルの場所に、同じ名前のフォルダがあります。\r【C:\\Shufflo\\Shufflo.dat】\r"
+                             "そのフォルダを別の場所に移すか、名前を変えて下さい";
+    const std::string deleted = "設定ファイルが、読み込んだ後に、ほかのプログラムで削除されました。";
+    for (bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "there at the start" : "put there after the load");
+        EditorFixture editor;
+        editor.Files.AddFile("D:\\SOUNDS\\chime.wav", "");
+        if (atStart) editor.Files.AddFolder(SettingsPath);
+        else editor.Files.AddFile(SettingsPath, FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}}));
+        editor.Start();
+        if (atStart) {
+            ASSERT_EQ(editor.Ui.Dialogs.size(), 1u);
+            EXPECT_EQ(editor.Ui.Dialogs[0].Text, said);
+            EXPECT_EQ(editor.Ui.Dialogs[0].Caption, "ｴﾗｰ");
+            EXPECT_EQ(editor.Main->ListBox1->Count(), 0);
+        } else {
+            ASSERT_TRUE(editor.Ui.Dialogs.empty());
+            ASSERT_EQ(editor.Files.DeleteFileA(SettingsPath), 0);
+            editor.Files.AddFolder(SettingsPath);
+        }
+        const std::size_t boxesAtLoad = editor.Ui.Dialogs.size();
+        editor.Main->BitBtn1->Click();
+        ASSERT_EQ(editor.Ui.Dialogs.size(), boxesAtLoad + 1) << "one box, no question";
+        EXPECT_EQ(editor.Ui.Dialogs.back().Text, said);
+        EXPECT_TRUE(editor.Ui.ExceptionBoxes.empty());
+        EXPECT_TRUE(editor.Ui.IsShown(*editor.Main));
+        ASSERT_TRUE(editor.Files.FindEntry(SettingsPath).Entry);
+        EXPECT_TRUE(editor.Files.FindEntry(SettingsPath).Entry->Attributes & FileAttributeDirectory) << "left where it is";
+        EXPECT_FALSE(editor.Files.FindEntry("C:\\Shufflo\\Shufflo.tmp").Entry);
+
+        ASSERT_TRUE(editor.Files.RemoveFolder(SettingsPath)) << "the user moves it away";
+        editor.Ui.Answers.push_back(ModalResult::Ok);
+        editor.Main->BitBtn1->Click();
+        if (!atStart) {
+            EXPECT_EQ(editor.Ui.Dialogs.back().Text.substr(0, deleted.size()), deleted) << "now true";
+        }
+        EXPECT_EQ(editor.Files.Content(SettingsPath),
+                  atStart ? FormatSettings("", {}) : FormatSettings("D:\\SOUNDS", {{{"chime.wav"}, {}, {}, {}}}));
+        EXPECT_FALSE(editor.Ui.IsShown(*editor.Main)) << "saved";
+    }
+}
+
 // A settings file saved as UTF-16 in Notepad: said once, naming the file and
 // how to save it again; no garbled name is listed or looked for; the save
 // refuses and the file stays as it is.

@@ -168,16 +168,40 @@ std::vector<Case> ReadsInsideTheFile() {
 }
 
 // A picture's decoded size is bounded, whatever few bytes describe it.
-std::vector<Case> OfBoundedSize() {
+// Size is no fault: a picture of any size whose bytes the file holds is whole,
+// and the check tells what its picture takes, for the loader to weigh against
+// memory. Uncompressed pixels are never read by the check: a head and the
+// file's size stand for the file.
+TEST(BitmapCheck, TakesPicturesOfAnySizeAndTellsWhatTheyTake) {
     const std::string end("\0\x01", 2);
-    return {
-        {"the largest picture", RleBitmapFile(8192, 8192, 8, end), true},
-        {"a row more", RleBitmapFile(8192, 8193, 8, end), false},
-        {"20000 x 20000 in a few bytes", RleBitmapFile(20000, 20000, 8, end), false},
-        {"65535 x 65535", RleBitmapFile(65535, 65535, 8, end), false},
-        {"top-down, a row more", Set(Set(BitmapFile(1, 1, 1), Width, 8192), Height, static_cast<std::uint32_t>(-8193)), false},
-        {"core header, 65535 x 65535", Set(Set(CoreBitmap(1, 1, 1), 18, 0xFFFF, 2), 20, 0xFFFF, 2), false},
+    const std::string oneBit = BitmapFile(1, 1, 1), trueColour = BitmapFile(1, 1, 32);
+    const std::uint64_t oneBitPixels = GetField(oneBit, OffBits, 4), trueColourPixels = GetField(trueColour, OffBits, 4);
+    const std::uint64_t widestRow = (std::uint64_t{0x7FFFFFFF} * 32 + 31) / 32 * 4;  // 2^33 - 4
+    struct {
+        std::string name, file;
+        std::uint64_t fileSize;
+        bool whole;
+        std::uint64_t pictureBytes;
+    } cases[] = {
+        {"8193 x 8192 at 1 bit, rows of 1028 bytes", Set(Set(oneBit, Width, 8193), Height, 8192),
+         oneBitPixels + 1028 * 8192, true, 1028 * 8192},
+        {"the same, a byte short", Set(Set(oneBit, Width, 8193), Height, 8192), oneBitPixels + 1028 * 8192 - 1, false,
+         1028 * 8192},
+        {"16384 x 16384 at 32 bits", Set(Set(trueColour, Width, 16384), Height, 16384), trueColourPixels + (1u << 30), true,
+         1u << 30},
+        {"the widest rows at 32 bits, 2^31 of them top-down: below 2^64",
+         Set(Set(trueColour, Width, 0x7FFFFFFF), Height, 0x80000000), trueColourPixels + widestRow * 0x80000000, true,
+         widestRow * 0x80000000},
+        {"RLE8 of 8192 x 8193 in a few bytes", RleBitmapFile(8192, 8193, 8, end), 0, true, std::uint64_t{8192} * 8193},
+        {"RLE8 of 65535 x 65535, rows padded", RleBitmapFile(65535, 65535, 8, end), 0, true, std::uint64_t{65536} * 65535},
+        {"RLE4 of the widest rows", Set(RleBitmapFile(1, 1, 4, end), Width, 0x7FFFFFFF), 0, true, std::uint64_t{1} << 30},
     };
+    for (const auto& row : cases) {
+        BitmapExtent extent;
+        const std::uint64_t size = row.fileSize ? row.fileSize : row.file.size();
+        EXPECT_EQ(HoldsWholeBitmap(row.file, size, extent), row.whole) << row.name;
+        EXPECT_EQ(extent.pictureBytes, row.pictureBytes) << row.name;
+    }
 }
 
 void ExpectVerdicts(const std::vector<Case>& cases) {
@@ -186,14 +210,14 @@ void ExpectVerdicts(const std::vector<Case>& cases) {
 
 TEST(BitmapCheck, AcceptsWholeBitmapsOfEveryFormAndRefusesBrokenOnes) { ExpectVerdicts(Cases()); }
 TEST(BitmapCheck, AsksForNoMoreThanTheLoaderReads) { ExpectVerdicts(ReadsInsideTheFile()); }
-TEST(BitmapCheck, BoundsTheDecodedPicture) { ExpectVerdicts(OfBoundedSize()); }
 
 // The loader reads a file into memory of the size its first bytes bound, then
 // checks it there: over those bytes the check must say what it says over the
 // whole file, and what it lets through must lie inside them.
 TEST(BitmapCheck, ReadsNoFurtherThanTheHeadersBound) {
     std::vector<Case> all = Cases();
-    for (const std::vector<Case>& more : {ReadsInsideTheFile(), OfBoundedSize()}) all.insert(all.end(), more.begin(), more.end());
+    const std::vector<Case> more = ReadsInsideTheFile();
+    all.insert(all.end(), more.begin(), more.end());
     for (const Case& row : all) {
         const std::string_view file = row.file;
         const std::uint64_t bound = BitmapReadBound(file.substr(0, BitmapHeadSize), file.size());

@@ -133,7 +133,6 @@ TEST(LoadSettingsFile, WhatFailsTheFileExistsTestIsNoSettingsFile) {
         void (*setUp)(FakeFileSystem&);
     } cases[] = {
         {"no file", [](FakeFileSystem&) {}},
-        {"a folder of that name", [](FakeFileSystem& files) { files.AddFolder(SettingsPath); }},
         {"a file dated before 1980",
          [](FakeFileSystem& files) { files.AddFile(SettingsPath, Join(CompleteLines()), {1979, 12, 31, 23, 59, 59}); }},
     };
@@ -143,6 +142,22 @@ TEST(LoadSettingsFile, WhatFailsTheFileExistsTestIsNoSettingsFile) {
         EXPECT_FALSE(LoadSettingsFile(files, SettingsPath)) << row.why;
         EXPECT_EQ(files.ReadOpens(SettingsPath), 0) << row.why;
     }
+}
+
+// Not "no settings": said as what it is, and left where it is.
+TEST(LoadSettingsFile, AFolderInTheFilesPlaceIsSaidAsSuch) {
+    FakeFileSystem files;
+    files.AddFolder(SettingsPath);
+    try {
+        LoadSettingsFile(files, SettingsPath);
+        FAIL() << "read as no file";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.ErrorCode, 5);
+        EXPECT_EQ(error.Message, "設定ファイルの場所に、同じ名前のフォルダがあります。\r【" + SettingsPath +
+                                     "】\rそのフォルダを別の場所に移すか、名前を変えて下さい");
+    }
+    ASSERT_TRUE(files.FindEntry(SettingsPath).Entry);
+    EXPECT_TRUE(files.FindEntry(SettingsPath).Entry->Attributes & FileAttributeDirectory);
 }
 
 TEST(LoadSettingsFile, AFileHeldByAWriterIsASharingViolation) {

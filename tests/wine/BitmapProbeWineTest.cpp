@@ -278,9 +278,9 @@ COLORREF AsColorRef(std::uint32_t blueGreenRed) {
     return RGB(blueGreenRed >> 16 & 0xFF, blueGreenRed >> 8 & 0xFF, blueGreenRed & 0xFF);
 }
 
-// The largest pictures the check lets through, MaxBitmapPixels pixels in a file
-// of 256 MiB each: in the 2 GiB of an i686 editor's address space there is room
-// for one copy of the file beside the picture, not for three. The probe loads
+// Large pictures, 2^26 pixels in a file of 256 MiB each: in the 2 GiB of an
+// i686 editor's address space there is room for one copy of the file beside
+// the picture, not for three. The probe loads
 // them in a process of its own, as the editor's is, and reads its peak working set.
 TEST(BitmapLoadProbe, TheLargestPicturesAreDrawnWithOneCopyOfTheirFile) {
     struct Largest {
@@ -297,7 +297,7 @@ TEST(BitmapLoadProbe, TheLargestPicturesAreDrawnWithOneCopyOfTheirFile) {
         // Wine decodes run-length codes into one of its own first (as measured).
         int pictures;
     };
-    const std::uint32_t side = 8192, tall = static_cast<std::uint32_t>(MaxBitmapPixels);
+    const std::uint32_t side = 8192, tall = std::uint32_t{1} << 26;
     const std::string rleHead = HeadOf(RleBitmapFile(1, 1, 8, ""), 1, static_cast<std::int32_t>(tall), 4 * tall);
     const Largest cases[] = {
         {"8192 x 8192 at 32 bits", HeadOf(BitmapFile(1, 1, 32), side, side, side * side * 4), side * 4, side, side,

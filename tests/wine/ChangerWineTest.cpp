@@ -285,6 +285,21 @@ TEST_F(ChangerOnWine, ASettingsFileHeldByAWriterIsASharingViolation) {
     EXPECT_EQ(RegText(StartKey, ""), "<none>");
 }
 
+TEST_F(ChangerOnWine, AFolderInTheSettingsFilesPlaceIsSaidAsSuch) {
+    AddKey(StartKey);
+    const std::string settings = folder_ + "\\Shufflo.dat";
+    ASSERT_TRUE(CreateDirectoryA(settings.c_str(), nullptr));
+    ProgramResult run = RunProgram(Changer(), true);
+    ASSERT_TRUE(run.BoxShown);
+    EXPECT_EQ(run.ExitCode, 1u);
+    EXPECT_EQ(run.Box.Caption, ErrorCaption);
+    // The file's name as the changer makes it: its own, with the extension ".DAT".
+    EXPECT_EQ(Message(run.Box), "設定ファイルの場所に、同じ名前のフォルダがあります。\r【" + folder_ +
+                                    "\\Shufflo.DAT】\rそのフォルダを別の場所に移すか、名前を変えて下さい.");
+    EXPECT_EQ(RegText(StartKey, ""), "<none>");
+    EXPECT_TRUE(RemoveDirectoryA(settings.c_str())) << "left where it was";
+}
+
 TEST_F(ChangerOnWine, Windows95FamilyWritesTheShortFormToSystemIni) {
     SaveDesktop();
     if (!RunningOnWine()) GTEST_SKIP() << NeedsWineVersions;

@@ -291,6 +291,40 @@ TEST_F(EditorOnWine, ASaveOutlastsABriefHoldOnTheSettingsFile) {
     EXPECT_EQ(ReadFileBytes(folder_ + "\\Shufflo.tmp"), "<none>") << "no temporary file left";
 }
 
+// A folder of the settings file's name, there at the start or put there
+// after the load: the load and the save say so, and nothing is removed.
+TEST_F(EditorOnWine, AFolderInTheSettingsFilesPlaceIsSaidAsSuch) {
+    const std::string said = "設定ファイルの場所に、同じ名前のフォルダがあります。\r【" + Settings() +
+                             "】\rそのフォルダを別の場所に移すか、名前を変えて下さい";
+    for (bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "there at the start" : "put there after the load");
+        if (atStart) ASSERT_TRUE(CreateDirectoryA(Settings().c_str(), nullptr));
+        else WriteSettings({{{"chime.wav"}, {}, {}, {}}});
+        RunningProgram program(Program());
+        if (atStart) {
+            HWND box = program.WaitForWindow("#32770");
+            ASSERT_TRUE(box);
+            BoxSeen seen = AnswerBox(box, "OK");
+            EXPECT_EQ(seen.Caption, "ｴﾗｰ");
+            EXPECT_EQ(seen.Text, said);
+        }
+        Window window = MainWindow(program);
+        ASSERT_TRUE(window.Handle);
+        if (!atStart) {
+            ASSERT_TRUE(DeleteFileA(Settings().c_str()));
+            ASSERT_TRUE(CreateDirectoryA(Settings().c_str(), nullptr));
+        }
+        BoxSeen seen = PressAndAnswer(program, window["BitBtn1"]);
+        EXPECT_EQ(seen.Text, said) << "not the question for a deleted file";
+        EXPECT_EQ(GetFileAttributesA(Settings().c_str()) & FILE_ATTRIBUTE_DIRECTORY, DWORD(FILE_ATTRIBUTE_DIRECTORY));
+        EXPECT_EQ(ReadFileBytes(folder_ + "\\Shufflo.tmp"), "<none>");
+        EXPECT_TRUE(IsWindowVisible(window.Handle));
+        PostMessageA(window.Handle, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.WaitForExit(), 0u);
+        EXPECT_TRUE(RemoveDirectoryA(Settings().c_str()));
+    }
+}
+
 TEST_F(EditorOnWine, EscapeClosesWithoutSavingAlsoFromAList) {
     WriteSettings({{{"chime.wav"}, {}, {}, {}}});
     std::string before = FormatSettings(Sounds(), {{{"chime.wav"}, {}, {}, {}}});

@@ -175,6 +175,78 @@ TEST_F(PreviewOnWine, AFileThatIsNoWholeBitmapIsReportedAndNoWindowOpens) {
     Finish(main);
 }
 
+// A file of size bytes that begins with head and holds nothing after it:
+// sparse where the file system allows, as Linux's do under Wine. False where
+// the disk cannot give the size (NTFS reserves it), which skips the case.
+bool MakeSparseFile(const std::string& path, const std::string& head, std::uint64_t size) {
+    NoteLaid(path);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const bool made = WriteFile(file, head.data(), static_cast<DWORD>(head.size()), &written, nullptr) &&
+                      SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    if (!made) DeleteFileA(path.c_str());
+    return made;
+}
+
+// Size is no fault: a picture the old count of pixels refused is shown; one
+// that memory cannot hold, whether its file is huge or its run-length codes
+// stand for more than memory, gets a box that says so with its size, and no
+// window. The picture's file is never read whole for that.
+TEST_F(PreviewOnWine, APictureOfAnySizeIsShownOrSaidTooLargeWithItsSize) {
+    const std::string end("\0\x01", 2);
+    std::string oneBit = BitmapFile(8193, 8192, 1);
+    std::string codes = RleBitmapFile(1, 1, 8, end);
+    SetField(codes, 18, 0x7FFFFFFF, 4);
+    SetField(codes, 22, 0x7FFFFFFF, 4);
+    std::string photo = BitmapFile(1, 1, 32);
+    SetField(photo, 18, 1000000, 4);
+    SetField(photo, 22, 1000000, 4);
+    const std::string photoName = "SizeTest 4 TB.bmp", photoPath = Directory(GetWindowsDirectoryA) + "\\" + photoName;
+    const bool sparse = MakeSparseFile(photoPath, photo, photo.size() + std::uint64_t{4000000} * 1000000);
+    std::vector<std::pair<std::string, std::string>> pictures = {{"SizeTest 1 bit.bmp", oneBit}, {"SizeTest codes.bmp", codes}};
+    Window main = StartWith(pictures);
+    ASSERT_TRUE(main.Handle);
+    const PreviewSeen shown = Preview(main, 0);
+    EXPECT_TRUE(shown.Shown) << "8193 x 8192 at 1 bit: 8 MB";
+    EXPECT_EQ(shown.Title, "画像サイズ [8193×8192]");
+
+    struct {
+        int index;
+        const char* name;
+        std::string said;
+    } tooLarge[] = {
+        {1, "codes of a few bytes for 2^62 bytes of picture", "この画像（2147483647×2147483647）は大きすぎるため、ここでは表示できません。\r壁紙には、そのまま使われます."},
+        {2, "a file of 4 TB", "この画像（1000000×1000000）は大きすぎるため、ここでは表示できません。\r壁紙には、そのまま使われます."},
+    };
+    for (const auto& row : tooLarge) {
+        if (row.index == 2 && !sparse) {
+            std::printf("skipped: %s (the disk cannot give the size)\n", row.name);
+            continue;
+        }
+        if (row.index == 2) {
+            // Listed after the start, as the user's 追 加 would: the window lists it once shown.
+            SendMessageA(main["ListBox4"], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(photoName.c_str()));
+        }
+        SendMessageW(main["ListBox4"], LB_SETCURSEL, static_cast<WPARAM>(row.index), 0);
+        Click(main["btPlay4"]);
+        HWND box = program_->WaitForWindow("#32770", 10000);
+        ASSERT_TRUE(box) << row.name;
+        BoxSeen seen = AnswerBox(box, "OK");
+        EXPECT_EQ(seen.Caption, ApplicationTitle) << row.name;
+        EXPECT_EQ(seen.Text, row.said) << row.name;
+        if (HWND preview = program_->WaitForWindow("TfmDisp", 500)) {
+            ADD_FAILURE() << row.name << ": the preview opened";
+            Dismiss(preview);
+        }
+    }
+    Finish(main);
+    DeleteFileA(photoPath.c_str());
+}
+
 // The picture the preview pane beside the dialog's own controls shows.
 HBITMAP PaneBitmap(HWND dialog) {
     HWND pane = PicturePane(dialog);

@@ -12,6 +12,7 @@
 #include "base/Exception.h"
 #include "base/win32/Handles.h"
 #include "ui/BitmapCheck.h"
+#include "ui/StdCtrls.h"
 
 namespace {
 
@@ -58,6 +59,28 @@ void WriteMargin(char* at) {
 }
 
 bool IsOutOfMemory(DWORD error) { return error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY; }
+
+LoadedBitmap TooLarge(const BitmapExtent& extent) {
+    return {nullptr, ERROR_NOT_ENOUGH_MEMORY, extent.width, extent.rows};
+}
+
+// What the process could ever hold: its address space, and what the system can
+// commit. A picture needing more is not tried (a 64-bit Wine ends the process
+// on a reservation of a terabyte or more, where Windows fails it).
+std::uint64_t MostMemory() {
+    MEMORYSTATUS status = {};
+    status.dwLength = sizeof status;
+    GlobalMemoryStatus(&status);
+    return std::min<std::uint64_t>(status.dwTotalVirtual, status.dwTotalPageFile);
+}
+
+// The file's copy and the picture at its depth; run-length codes are decoded
+// into a picture of the system's own first (as Wine does, measured).
+bool MemoryCanHold(const BitmapExtent& extent, std::uint64_t fileBytes) {
+    const std::uint64_t pictures = extent.runLength ? 2 : 1, most = MostMemory();
+    if (extent.pictureBytes > most / pictures) return false;
+    return fileBytes + MarginRoom <= most - pictures * extent.pictureBytes;
+}
 
 void PutField32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
@@ -143,10 +166,16 @@ LoadedBitmap ReadBitmapFile(const char* path) {
         // Every byte the check and the decoder read, and room for the margin after
         // them: the one copy of the file, which the decoder reads in place.
         const std::uint64_t bound = BitmapReadBound({head, headRead}, size);
-        if (bound > SIZE_MAX - MarginRoom) return {nullptr, ERROR_NOT_ENOUGH_MEMORY};
+        // Uncompressed pixels are whole by the headers and the file's size alone:
+        // one too large to hold is said so before any of it is read.
+        BitmapExtent framed;
+        const bool wholeByHead = HoldsWholeBitmap({head, headRead}, size, framed) && !framed.runLength;
+        if (wholeByHead && !MemoryCanHold(framed, bound)) return TooLarge(framed);
+        const auto starved = [&] { return wholeByHead ? TooLarge(framed) : LoadedBitmap{nullptr, ERROR_NOT_ENOUGH_MEMORY}; };
+        if (bound > SIZE_MAX - MarginRoom) return starved();
         const std::size_t length = static_cast<std::size_t>(bound);
         std::unique_ptr<char[]> storage(new (std::nothrow) char[length + MarginRoom]);
-        if (!storage) return {nullptr, ERROR_NOT_ENOUGH_MEMORY};
+        if (!storage) return starved();
         const std::size_t kept = std::min(headRead, length);
         std::memcpy(storage.get(), head, kept);
         std::size_t got = 0;
@@ -154,6 +183,8 @@ LoadedBitmap ReadBitmapFile(const char* path) {
         if (kept + got < length) return {};  // shorter than its entry said
         BitmapExtent extent;
         if (!HoldsWholeBitmap({storage.get(), length}, size, extent)) return {};
+        // Run-length codes of a few bytes may stand for a picture of any size.
+        if (!MemoryCanHold(extent, length)) return TooLarge(extent);
         const auto pixelsAt = static_cast<std::size_t>(extent.pixelsAt), pixelsEnd = static_cast<std::size_t>(extent.pixelsEnd);
         // Codes cut by biSizeImage keep it: the decoder stops there, as on the file.
         const std::size_t dataSize = pixelsEnd - pixelsAt + (extent.cutAtDataSize ? 0 : MarginSize);
@@ -161,7 +192,8 @@ LoadedBitmap ReadBitmapFile(const char* path) {
         const std::string info = InfoOf(storage.get(), extent, dataSize);
         // Decoders trust the stated size (Wine's RLE one reads past it): stop them at the pixels' end.
         WriteMargin(storage.get() + pixelsEnd);
-        return Decode(info, storage.get() + pixelsAt, extent);
+        LoadedBitmap decoded = Decode(info, storage.get() + pixelsAt, extent);
+        return decoded.Error == ERROR_NOT_ENOUGH_MEMORY ? TooLarge(extent) : std::move(decoded);
     } catch (const std::bad_alloc&) {
         return {nullptr, ERROR_NOT_ENOUGH_MEMORY};
     }
@@ -169,6 +201,7 @@ LoadedBitmap ReadBitmapFile(const char* path) {
 
 OwnedBitmap LoadBitmapFile(const char* path) {
     LoadedBitmap loaded = ReadBitmapFile(path);
+    if (loaded.TooLargeWidth) throw EPictureTooLarge(loaded.TooLargeWidth, loaded.TooLargeHeight);
     if (loaded.Error == ERROR_NOT_ENOUGH_MEMORY) throw EOutOfMemory();
     CheckIo(loaded.Error);
     return std::move(loaded.Bitmap);

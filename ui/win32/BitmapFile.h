@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "base/IoError.h"
 #include "ui/win32/Gdi.h"
 
@@ -14,9 +16,12 @@
 struct LoadedBitmap {
     OwnedBitmap Bitmap;
     int Error = 0;
+    // A whole picture that memory cannot hold beside its file, with its size; 0 otherwise.
+    std::uint64_t TooLargeWidth = 0, TooLargeHeight = 0;
 };
 LoadedBitmap ReadBitmapFile(const char* path);
 
-// Null for a bad file; throws EOutOfMemory when memory runs out, EInOutError
-// when the file cannot be read.
+// Null for a bad file; throws EPictureTooLarge for a whole picture memory
+// cannot hold, EOutOfMemory when memory runs out otherwise, EInOutError when
+// the file cannot be read.
 OwnedBitmap LoadBitmapFile(const char* path);
