@@ -193,58 +193,68 @@ bool MakeSparseFile(const std::string& path, const std::string& head, std::uint6
 }
 
 // Size is no fault: a picture the old count of pixels refused is shown; one
-// that memory cannot hold, whether its file is huge or its run-length codes
-// stand for more than memory, gets a box that says so with its size, and no
-// window. The picture's file is never read whole for that.
+// that cannot be held, whether its run-length codes stand for more than
+// memory, its file is larger than memory, or its bytes pass what GDI counts
+// (2^31), gets a box that says so with its size, and no window. No such
+// file is read whole for that.
 TEST_F(PreviewOnWine, APictureOfAnySizeIsShownOrSaidTooLargeWithItsSize) {
     const std::string end("\0\x01", 2);
-    std::string oneBit = BitmapFile(8193, 8192, 1);
     std::string codes = RleBitmapFile(1, 1, 8, end);
     SetField(codes, 18, 0x7FFFFFFF, 4);
     SetField(codes, 22, 0x7FFFFFFF, 4);
-    std::string photo = BitmapFile(1, 1, 32);
-    SetField(photo, 18, 1000000, 4);
-    SetField(photo, 22, 1000000, 4);
-    const std::string photoName = "SizeTest 4 TB.bmp", photoPath = Directory(GetWindowsDirectoryA) + "\\" + photoName;
-    const bool sparse = MakeSparseFile(photoPath, photo, photo.size() + std::uint64_t{4000000} * 1000000);
-    std::vector<std::pair<std::string, std::string>> pictures = {{"SizeTest 1 bit.bmp", oneBit}, {"SizeTest codes.bmp", codes}};
-    Window main = StartWith(pictures);
+    Window main = StartWith({{"SizeTest 1 bit.bmp", BitmapFile(8193, 8192, 1)}, {"SizeTest codes.bmp", codes}});
     ASSERT_TRUE(main.Handle);
     const PreviewSeen shown = Preview(main, 0);
     EXPECT_TRUE(shown.Shown) << "8193 x 8192 at 1 bit: 8 MB";
     EXPECT_EQ(shown.Title, "画像サイズ [8193×8192]");
 
+    // Large files of headers alone, listed after the start as 追 加 would list them.
+    const std::string windows = Directory(GetWindowsDirectoryA) + "\\";
     struct {
-        int index;
         const char* name;
-        std::string said;
+        std::string file;  // empty: the codes listed at the start
+        std::uint32_t side, bits;
+        std::string size;
     } tooLarge[] = {
-        {1, "codes of a few bytes for 2^62 bytes of picture", "この画像（2147483647×2147483647）は大きすぎるため、ここでは表示できません。\r壁紙には、そのまま使われます."},
-        {2, "a file of 4 TB", "この画像（1000000×1000000）は大きすぎるため、ここでは表示できません。\r壁紙には、そのまま使われます."},
+        {"codes of a few bytes for 2^62 bytes of picture", "", 0, 0, "2147483647×2147483647"},
+        {"a file of 4 TB", "SizeTest 4 TB.bmp", 1000000, 32, "1000000×1000000"},
+        {"2.3 GB at 1 bit, past what GDI counts", "SizeTest 2 GB.bmp", 139264, 1, "139264×139264"},
     };
+    int index = 1;
     for (const auto& row : tooLarge) {
-        if (row.index == 2 && !sparse) {
-            std::printf("skipped: %s (the disk cannot give the size)\n", row.name);
-            continue;
+        if (!row.file.empty()) {
+            std::string head = BitmapFile(1, 1, static_cast<int>(row.bits));
+            SetField(head, 18, row.side, 4);
+            SetField(head, 22, row.side, 4);
+            const std::uint64_t pixels = (std::uint64_t{row.side} * row.bits + 31) / 32 * 4 * row.side;
+            if (!MakeSparseFile(windows + row.file, head, head.size() + pixels)) {
+                std::printf("skipped: %s (the disk cannot give the size)\n", row.name);
+                continue;
+            }
+            SendMessageA(main["ListBox4"], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.file.c_str()));
+            index = static_cast<int>(SendMessageA(main["ListBox4"], LB_GETCOUNT, 0, 0)) - 1;
         }
-        if (row.index == 2) {
-            // Listed after the start, as the user's 追 加 would: the window lists it once shown.
-            SendMessageA(main["ListBox4"], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(photoName.c_str()));
-        }
-        SendMessageW(main["ListBox4"], LB_SETCURSEL, static_cast<WPARAM>(row.index), 0);
+        SendMessageW(main["ListBox4"], LB_SETCURSEL, static_cast<WPARAM>(index), 0);
         Click(main["btPlay4"]);
         HWND box = program_->WaitForWindow("#32770", 10000);
-        ASSERT_TRUE(box) << row.name;
-        BoxSeen seen = AnswerBox(box, "OK");
-        EXPECT_EQ(seen.Caption, ApplicationTitle) << row.name;
-        EXPECT_EQ(seen.Text, row.said) << row.name;
+        EXPECT_TRUE(box) << row.name << ": no box";
+        if (box) {
+            BoxSeen seen = AnswerBox(box, "OK");
+            EXPECT_EQ(seen.Caption, ApplicationTitle) << row.name;
+            EXPECT_EQ(seen.Text, "この画像（" + row.size + "）は大きすぎるため、ここでは表示できません。\r壁紙には、そのまま使われます.")
+                << row.name;
+        }
         if (HWND preview = program_->WaitForWindow("TfmDisp", 500)) {
             ADD_FAILURE() << row.name << ": the preview opened";
             Dismiss(preview);
         }
+        if (!row.file.empty()) {
+            SendMessageA(main["ListBox4"], LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+            DeleteFileA((windows + row.file).c_str());
+        }
+        ASSERT_TRUE(Answers(main.Handle)) << row.name << ": the editor ended or hangs";
     }
     Finish(main);
-    DeleteFileA(photoPath.c_str());
 }
 
 // The picture the preview pane beside the dialog's own controls shows.

@@ -1,6 +1,7 @@
 #include "ui/win32/BitmapFile.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -74,9 +75,18 @@ std::uint64_t MostMemory() {
     return std::min<std::uint64_t>(status.dwTotalVirtual, status.dwTotalPageFile);
 }
 
+// GDI counts a picture's bytes, and a row's bits, in an int: Wine's gdi32
+// (get_dib_image_size, get_dib_stride) overflows past them and faults. Held
+// below both, whatever the memory.
+bool GdiCanCount(const BitmapExtent& extent) {
+    const std::uint64_t rowBytes = extent.pictureBytes / extent.rows;
+    return extent.pictureBytes <= INT_MAX && rowBytes <= INT_MAX / 8;
+}
+
 // The file's copy and the picture at its depth; run-length codes are decoded
 // into a picture of the system's own first (as Wine does, measured).
 bool MemoryCanHold(const BitmapExtent& extent, std::uint64_t fileBytes) {
+    if (!GdiCanCount(extent)) return false;
     const std::uint64_t pictures = extent.runLength ? 2 : 1, most = MostMemory();
     if (extent.pictureBytes > most / pictures) return false;
     return fileBytes + MarginRoom <= most - pictures * extent.pictureBytes;
