@@ -190,8 +190,10 @@ bool HoldsWholeBitmap(std::string_view bytes, std::uint64_t fileSize, BitmapExte
     extent.pixelsAt = layout.pixelsAt;
     extent.rows = layout.header.rows;
     extent.runLength = layout.runLength;
+    extent.plainPixels = layout.header.compression == Rgb;
     extent.cutAtDataSize = false;
     extent.width = layout.header.width;
+    extent.bits = layout.header.bits;
     extent.pictureBytes = PixelsSize(layout.header);
     if (extent.runLength) return CodesEndInside(file, layout.pixelsAt, layout.header, extent.pixelsEnd, extent.cutAtDataSize);
     extent.pixelsEnd = layout.pixelsAt + extent.pictureBytes;

@@ -12,8 +12,10 @@ struct BitmapExtent {
     std::uint64_t pixelsAt = 0, pixelsEnd = 0;  // the pixel data, or the codes up to where they end
     std::uint64_t rows = 0;
     bool runLength = false;
+    bool plainPixels = false;    // BI_RGB: rows laid out as a section of the file's depth holds them
     bool cutAtDataSize = false;  // codes that the stated data size, inside the file, ends
     std::uint64_t width = 0;
+    std::uint32_t bits = 0;  // a pixel's
     // The decoded picture at the file's depth, rows padded to 32 bits: what a section of it takes.
     std::uint64_t pictureBytes = 0;
 };

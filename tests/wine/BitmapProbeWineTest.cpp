@@ -352,8 +352,10 @@ TEST(BitmapLoadProbe, TheLargestPicturesAreDrawnWithOneCopyOfTheirFile) {
 }
 
 // Out of memory is said only where an allocation fails: the probe reserves its
-// address space but for a hole, so that the loader's copy of the file finds no
-// room, or finds room and the picture does not.
+// address space but for a hole. Uncompressed pixels go straight into the
+// picture: with no room for it the picture is too large to preview here; with
+// room for it alone, it is drawn, no copy of the file beside it. Run-length
+// codes are copied first: with no room for the copy, memory ran out.
 TEST(BitmapLoadProbe, WhenMemoryRunsOutTheLoaderSaysSo) {
 #ifdef _WIN64
     GTEST_SKIP() << "no allocation can be made to fail in a 64-bit process here: filling its address space ends it under "
@@ -363,37 +365,54 @@ TEST(BitmapLoadProbe, WhenMemoryRunsOutTheLoaderSaysSo) {
     const std::uint64_t pictureSize = std::uint64_t{width} * height * 4;
     TempFiles files("starved-bitmap");
     ASSERT_TRUE(files.Made());
-    const std::string path = files.Path("picture.bmp");
+    const std::string plain = files.Path("picture.bmp"), codes = files.Path("codes.bmp");
     const std::string head = HeadOf(BitmapFile(1, 1, 32), width, height, static_cast<std::uint32_t>(pictureSize));
-    WriteRows(path, head, width * 4, height, [](std::uint32_t row, char* bytes) { std::memset(bytes, static_cast<int>(row & 0xFF), width * 4); });
-    const std::uint64_t fileSize = head.size() + pictureSize;
-
-    DWORD exitCode = 0;
-    std::map<std::string, std::string> whole = Fields(RunProbe("show \"" + path + "\"", exitCode));
-    ASSERT_EQ(whole["error"], "0") << "with all its memory the probe draws the file";
-    ASSERT_EQ(whole["size"], std::to_string(width) + " " + std::to_string(height));
+    WriteRows(plain, head, width * 4, height, [](std::uint32_t row, char* bytes) { std::memset(bytes, static_cast<int>(row & 0xFF), width * 4); });
+    // Each row in literal runs of 255 pixels and one of 16 (each padded to a
+    // 16-bit word), then a line end: 4148 bytes a row, 12 MiB of codes.
+    const std::size_t codesRow = 16 * (2 + 256) + 2 + 16 + 2;
+    const std::string codesHead = HeadOf(RleBitmapFile(1, 1, 8, ""), width, height, static_cast<std::uint32_t>(codesRow * height));
+    WriteRows(codes, codesHead, codesRow, height, [](std::uint32_t row, char* bytes) {
+        std::memset(bytes, static_cast<int>(row & 0xFF), codesRow);
+        for (std::size_t run = 0; run < 16; ++run) bytes[run * 258] = 0, bytes[run * 258 + 1] = static_cast<char>(255);
+        bytes[16 * 258] = 0, bytes[16 * 258 + 1] = 16;
+        bytes[codesRow - 2] = 0, bytes[codesRow - 1] = 0;
+    }, 256);
+    const std::uint64_t codesSize = codesHead.size() + std::uint64_t{codesRow} * height;
+    for (const std::string& path : {plain, codes}) {
+        DWORD exitCode = 0;
+        std::map<std::string, std::string> whole = Fields(RunProbe("show \"" + path + "\"", exitCode));
+        ASSERT_EQ(whole["error"], "0") << path << ": with all its memory the probe draws the file";
+        ASSERT_EQ(whole["size"], std::to_string(width) + " " + std::to_string(height)) << path;
+    }
 
     struct Starving {
         const char* name;
+        std::string path;
         std::size_t hole;
         std::uint64_t leastFree, mostFree;  // the largest free block, which the case needs
+        const char *error, *bitmap, *thrown, *message;
     };
     const std::size_t mebibyte = 1024 * 1024;
     const Starving cases[] = {
-        {"no room for the copy of the file", 0, 0, fileSize},
-        {"room for the copy, none for the picture beside it", 64 * mebibyte, fileSize + mebibyte, fileSize + pictureSize},
+        {"no room for the picture", plain, 0, 0, pictureSize, "8", "0", "EPictureTooLarge",
+         "この画像（4096×3072）は大きすぎるため、ここでは表示できません。\r壁紙には、そのまま使われます"},
+        {"room for the picture, none for a copy of the file beside it", plain, 64 * mebibyte, pictureSize + mebibyte,
+         pictureSize + pictureSize, "0", "1", "none", ""},
+        {"no room for the copy of the codes", codes, 0, 0, codesSize, "8", "0", "EOutOfMemory", "ﾒﾓﾘが足りません"},
     };
     for (const Starving& starving : cases) {
+        DWORD exitCode = 0;
         std::map<std::string, std::string> seen =
-            Fields(RunProbe("starved " + std::to_string(starving.hole) + " \"" + path + "\"", exitCode));
+            Fields(RunProbe("starved " + std::to_string(starving.hole) + " \"" + starving.path + "\"", exitCode));
         EXPECT_EQ(exitCode, 0u) << starving.name;
         const std::uint64_t largest = NumberOf(seen["largest"]);
         EXPECT_GE(largest, starving.leastFree) << starving.name << ": the probe left too little room";
         EXPECT_LT(largest, starving.mostFree) << starving.name << ": the probe left too much room";
-        EXPECT_EQ(seen["error"], "8") << starving.name << ": ERROR_NOT_ENOUGH_MEMORY from ReadBitmapFile";
-        EXPECT_EQ(seen["bitmap"], "0") << starving.name;
-        EXPECT_EQ(seen["thrown"], "EOutOfMemory") << starving.name << ": from LoadBitmapFile";
-        EXPECT_EQ(seen["message"], "ﾒﾓﾘが足りません") << starving.name;
+        EXPECT_EQ(seen["error"], starving.error) << starving.name << ": from ReadBitmapFile";
+        EXPECT_EQ(seen["bitmap"], starving.bitmap) << starving.name;
+        EXPECT_EQ(seen["thrown"], starving.thrown) << starving.name << ": from LoadBitmapFile";
+        EXPECT_EQ(seen["message"], starving.message) << starving.name;
     }
 }
 

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Exception.h"
@@ -126,30 +128,105 @@ std::string InfoOf(const char* file, const BitmapExtent& extent, std::size_t dat
     return info;
 }
 
-// Out of memory (Error ERROR_NOT_ENOUGH_MEMORY) when a call that failed said so and no bitmap came of it.
-LoadedBitmap Decode(const std::string& info, const char* bits, const BitmapExtent& extent) {
-    auto header = reinterpret_cast<const BITMAPINFO*>(info.data());
-    // The loader's section: the file's depth and colours, no masks.
+// The loader's section: the file's depth and colours, no masks.
+std::string SectionInfo(const std::string& info) {
     std::string plainInfo = info;
-    if (info.size() >= sizeof(BITMAPINFOHEADER) && header->bmiHeader.biSize >= sizeof(BITMAPINFOHEADER)) {
+    if (info.size() >= sizeof(BITMAPINFOHEADER) &&
+        reinterpret_cast<const BITMAPINFOHEADER*>(info.data())->biSize >= sizeof(BITMAPINFOHEADER)) {
         PutField32(plainInfo, offsetof(BITMAPINFOHEADER, biCompression), BI_RGB);
         PutField32(plainInfo, offsetof(BITMAPINFOHEADER, biSizeImage), 0);
     }
-    const ScreenDc screen = GetScreenDc();
-    if (!screen.get()) return {};
-    // A failing GDI call need not set the last error: cleared before each, no earlier code counts.
-    bool starved = false;
-    auto noting = [&](auto call) {
+    return plainInfo;
+}
+
+// A failing GDI call need not set the last error: cleared before each, no earlier code counts.
+class StarvationNote {
+public:
+    template <typename Call> auto operator()(Call call) {
         SetLastError(0);
         auto result = call();
-        if (!result) starved = starved || IsOutOfMemory(GetLastError());
+        if (!result) starved_ = starved_ || IsOutOfMemory(GetLastError());
         return result;
-    };
-    void* pixels = nullptr;
-    OwnedBitmap bitmap(noting([&] {
-        return CreateDIBSection(screen.get(), reinterpret_cast<const BITMAPINFO*>(plainInfo.data()), DIB_RGB_COLORS, &pixels,
+    }
+    bool Starved() const { return starved_; }
+
+private:
+    bool starved_ = false;
+};
+
+OwnedBitmap CreateSection(HDC screen, const std::string& sectionInfo, void*& pixels, StarvationNote& noting) {
+    return OwnedBitmap(noting([&] {
+        return CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(sectionInfo.data()), DIB_RGB_COLORS, &pixels,
                                 nullptr, 0);
     }));
+}
+
+int SeekTo(HANDLE file, std::uint64_t offset) {
+    LONG high = static_cast<LONG>(offset >> 32);
+    SetLastError(NO_ERROR);  // the low part of an offset may read as the failure value
+    if (SetFilePointer(file, static_cast<LONG>(offset), &high, FILE_BEGIN) == INVALID_SET_FILE_POINTER &&
+        GetLastError() != NO_ERROR)
+        return LastErrorCode();
+    return 0;
+}
+
+// The bits after each row's last pixel, up to its 32-bit end, as the system's
+// conversion leaves them: zero, whatever the file held there.
+void ClearRowPadding(unsigned char* pixels, const BitmapExtent& extent) {
+    const std::uint64_t rowBytes = extent.pictureBytes / extent.rows, usedBits = extent.width * extent.bits;
+    if (usedBits == rowBytes * 8) return;
+    const auto full = static_cast<std::size_t>(usedBits / 8);
+    const unsigned partial = usedBits % 8;
+    for (std::uint64_t row = 0; row < extent.rows; ++row) {
+        unsigned char* at = pixels + row * rowBytes;
+        std::size_t clearFrom = full;
+        if (partial) at[clearFrom++] &= static_cast<unsigned char>(0xFF00 >> partial);  // the high bits are the first pixels
+        std::memset(at + clearFrom, 0, static_cast<std::size_t>(rowBytes) - clearFrom);
+    }
+}
+
+// Uncompressed rows go from the file straight into a section, which holds
+// them as the file lays them out: no copy of the file beside the picture.
+// nullopt where the system made no section for them (a copy is decoded then).
+std::optional<LoadedBitmap> ReadIntoSection(HANDLE file, const std::string& info, const BitmapExtent& extent) {
+    const ScreenDc screen = GetScreenDc();
+    if (!screen.get()) return std::nullopt;
+    StarvationNote noting;
+    void* pixels = nullptr;
+    OwnedBitmap bitmap = CreateSection(screen.get(), SectionInfo(info), pixels, noting);
+    if (!bitmap) return noting.Starved() ? std::optional<LoadedBitmap>(TooLarge(extent)) : std::nullopt;
+    if (int error = SeekTo(file, extent.pixelsAt)) return LoadedBitmap{nullptr, error};
+    std::size_t got = 0;
+    const auto bytes = static_cast<std::size_t>(extent.pictureBytes);
+    if (int error = ReadInto(file, static_cast<char*>(pixels), bytes, got)) return LoadedBitmap{nullptr, error};
+    if (got < bytes) return LoadedBitmap{};  // shorter than its entry said
+    ClearRowPadding(static_cast<unsigned char*>(pixels), extent);
+    return LoadedBitmap{std::move(bitmap), 0};
+}
+
+// An uncompressed picture, whole by its head: the headers and the table read
+// after the head into memory, the rows into a section. nullopt as ReadIntoSection.
+std::optional<LoadedBitmap> ReadPlainPicture(HANDLE file, std::string_view head, const BitmapExtent& framed) {
+    if (!MemoryCanHold(framed, framed.infoEnd)) return TooLarge(framed);
+    const auto infoEnd = static_cast<std::size_t>(framed.infoEnd);
+    std::string headers(head.substr(0, infoEnd));
+    if (infoEnd > head.size()) {
+        std::size_t got = 0;
+        headers.resize(infoEnd);
+        if (int error = ReadInto(file, &headers[head.size()], infoEnd - head.size(), got)) return LoadedBitmap{nullptr, error};
+        if (head.size() + got < infoEnd) return LoadedBitmap{};  // shorter than its entry said
+    }
+    return ReadIntoSection(file, InfoOf(headers.data(), framed, 0), framed);
+}
+
+// Out of memory (Error ERROR_NOT_ENOUGH_MEMORY) when a call that failed said so and no bitmap came of it.
+LoadedBitmap Decode(const std::string& info, const char* bits, const BitmapExtent& extent) {
+    auto header = reinterpret_cast<const BITMAPINFO*>(info.data());
+    const ScreenDc screen = GetScreenDc();
+    if (!screen.get()) return {};
+    StarvationNote noting;
+    void* pixels = nullptr;
+    OwnedBitmap bitmap = CreateSection(screen.get(), SectionInfo(info), pixels, noting);
     const UINT rows = static_cast<UINT>(extent.rows);
     if (bitmap && !noting([&] { return SetDIBits(screen.get(), bitmap.get(), 0, rows, bits, header, DIB_RGB_COLORS); }))
         bitmap.reset();
@@ -157,7 +234,7 @@ LoadedBitmap Decode(const std::string& info, const char* bits, const BitmapExten
         bitmap.reset(noting([&] {
             return CreateDIBitmap(screen.get(), &header->bmiHeader, CBM_INIT, bits, header, DIB_RGB_COLORS);
         }));
-    if (!bitmap && starved) return {nullptr, ERROR_NOT_ENOUGH_MEMORY};
+    if (!bitmap && noting.Starved()) return {nullptr, ERROR_NOT_ENOUGH_MEMORY};
     return {std::move(bitmap), 0};
 }
 
@@ -180,6 +257,9 @@ LoadedBitmap ReadBitmapFile(const char* path) {
         // one too large to hold is said so before any of it is read.
         BitmapExtent framed;
         const bool wholeByHead = HoldsWholeBitmap({head, headRead}, size, framed) && !framed.runLength;
+        if (wholeByHead && framed.plainPixels)
+            if (std::optional<LoadedBitmap> read = ReadPlainPicture(file.Get(), {head, headRead}, framed))
+                return std::move(*read);
         if (wholeByHead && !MemoryCanHold(framed, bound)) return TooLarge(framed);
         const auto starved = [&] { return wholeByHead ? TooLarge(framed) : LoadedBitmap{nullptr, ERROR_NOT_ENOUGH_MEMORY}; };
         if (bound > SIZE_MAX - MarginRoom) return starved();
@@ -189,6 +269,7 @@ LoadedBitmap ReadBitmapFile(const char* path) {
         const std::size_t kept = std::min(headRead, length);
         std::memcpy(storage.get(), head, kept);
         std::size_t got = 0;
+        if (int error = SeekTo(file.Get(), kept)) return {nullptr, error};
         if (int error = ReadInto(file.Get(), storage.get() + kept, length - kept, got)) return {nullptr, error};
         if (kept + got < length) return {};  // shorter than its entry said
         BitmapExtent extent;

@@ -1,7 +1,8 @@
 #pragma once
-// Bitmaps are read once into memory of the size their headers give, checked
-// there, and decoded in place with a margin after the pixels: the system's
-// decoders read past the end of a truncated file.
+// Uncompressed pixels are read straight into a section of the file's depth;
+// any other bitmap is read once into memory of the size its headers give,
+// checked there, and decoded in place with a margin after the pixels: the
+// system's decoders read past the end of a truncated file.
 
 #include <windows.h>
 
