@@ -1,8 +1,8 @@
 #pragma once
 // The fixed texts the programs show (code page 932 at run time): UserText::FileNotFound,
 // UserText::Rows. FormatText fills "%s"; "\r" breaks a message box line. Captions,
-// settings lines and dialog texts: editor/MainLayout.cpp, common/SettingsTexts.cpp,
-// editor/Main.cpp. No platform headers: the tests and release checks compile it too.
+// settings lines and dialog texts: editor/Main.cpp (its table and dialogs),
+// common/SettingsTexts.cpp. No platform headers: the tests and release checks compile it too.
 
 #define SHUFFLO_USER_TEXTS(TEXT) \
     /* Input/output errors, by code (base/IoError.cpp); both programs */ \
@@ -50,7 +50,7 @@
     TEXT(PictureSizeTitle, "画像サイズ [") \
     TEXT(PictureSizeBy, "×") \
     \
-    /* Utility: play, show, remove and add (editor/Commands.cpp, editor/Loading.cpp) */ \
+    /* Utility: play, show, remove and add (editor/Main.cpp) */ \
     TEXT(FileBelow, "下記のファイルを") \
     TEXT(CouldNotPlay, "再生できませんでした") \
     TEXT(CouldNotOpen, "開けませんでした") \
@@ -68,7 +68,7 @@
                                   "64 ビット版の Windows では動かないため、追加できません。") \
     TEXT(ChooseWith64BitEditor, "64 ビット版 Windows 用の Utility.exe（win64 の zip）で、選び直して下さい。") \
     \
-    /* Utility: why the shell could not play or open a file (editor/Commands.cpp) */ \
+    /* Utility: why the shell could not play or open a file (editor/Main.cpp) */ \
     TEXT(SoundNotPlayable, "サウンドとして再生できない形式か、音を鳴らす装置が使えません") \
     TEXT(OutOfMemory, "ﾒﾓﾘが足りません") \
     TEXT(BadProgramFormat, "ﾌﾟﾛｸﾞﾗﾑの形式が正しくありません") \
@@ -78,7 +78,7 @@
     TEXT(DllNotFound, "必要な DLL が見つかりません") \
     TEXT(ShellErrorCode, "ShellExecute ｴﾗｰ (%s)") \
     \
-    /* Utility: a settings file it will not load or save over (editor/LoadedSettings.cpp, Loading.cpp, Saving.cpp) */ \
+    /* Utility: a settings file it will not load or save over (editor/SettingsFile.cpp, Main.cpp; common/SettingsReader.cpp) */ \
     TEXT(CandidatesUnread, "設定ファイルに、読み込めなかった候補があります。") \
     TEXT(UnreadOtherEncoding, "・文字コードが Shift-JIS ではありません（UTF-8 など）。\r") \
     TEXT(UnreadOtherLineEnds, "・改行が CR LF ではありません（LF だけなど）。\r") \
@@ -105,7 +105,7 @@
     TEXT(WorkingNameTaken, "作業用のファイルと同じ名前のものが、すでにあるため、保存できません。") \
     TEXT(MoveItAndSaveAgain, "それを別のフォルダに移すか、名前を変えてから、保存し直して下さい。") \
     \
-    /* Utility: the start-up shortcut (editor/Main.cpp, editor/StartupLink.cpp) */ \
+    /* Utility: the start-up shortcut (editor/Main.cpp) */ \
     TEXT(StartupRegistered, "自動起動の登録完了") \
     TEXT(StartupRemoved, "自動起動の解除完了") \
     TEXT(OleErrorCode, "OLE ｴﾗｰ %s") \

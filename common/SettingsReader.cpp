@@ -53,7 +53,7 @@ SettingsEntry FindSettingsFile(FileReader& files, const std::string& path) {
     if (found.Error == ErrorPathTooLong)
         throw EInOutError(ErrorPathTooLong, AboutPath(UserText::SettingsPathTooLong, path, UserText::MoveToShortFolder));
     if (!found.Entry) return SettingsEntry::None;
-    return found.Entry->Attributes & FileAttributeDirectory ? SettingsEntry::Folder : SettingsEntry::Undated;
+    return found.Entry->Attributes & FileAttributeDirectory ? SettingsEntry::FolderInItsPlace : SettingsEntry::Undated;
 }
 
 std::string SettingsFolderText(const std::string& path) {
@@ -64,7 +64,7 @@ std::optional<SettingsContent> LoadSettingsFile(FileReader& files, const std::st
     switch (FindSettingsFile(files, path)) {
     case SettingsEntry::File: break;
     // Access denied is what opening a folder as a file gives.
-    case SettingsEntry::Folder: throw EInOutError(ErrorFileAccessDenied, SettingsFolderText(path));
+    case SettingsEntry::FolderInItsPlace: throw EInOutError(ErrorFileAccessDenied, SettingsFolderText(path));
     case SettingsEntry::Undated:
     case SettingsEntry::None: return std::nullopt;
     }

@@ -33,7 +33,7 @@ SettingsContent ReadSettings(ByteSource& source);
 // What stands at the settings file's path: a file that passes FileExists, a
 // file that does not (dated outside 1980 to 2107), a folder, or nothing.
 // Throws EInOutError for a path too long for the system.
-enum class SettingsEntry { File, Undated, Folder, None };
+enum class SettingsEntry { File, Undated, FolderInItsPlace, None };
 SettingsEntry FindSettingsFile(FileReader& files, const std::string& path);
 
 // A folder of the settings file's name: neither program reads, writes or

@@ -1,15 +1,17 @@
 #pragma once
 // Unit main: the editor's main window. Its controls hold the editing state.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/AnsiName.h"
 #include "base/Category.h"
+#include "base/Exception.h"
 #include "editor/Disp.h"
 #include "common/SettingsReader.h"
-#include "editor/LoadedSettings.h"
+#include "editor/SettingsFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Shell.h"
 #include "platform/ShellLinks.h"
@@ -18,6 +20,22 @@
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 
+// The main window's controls in creation order, which is the tab order. The
+// save and discard buttons have the ids of OK and Cancel, for Enter and Esc.
+namespace main_id {
+enum : int {
+    BitBtn1 = 1,  // IDOK
+    BitBtn2 = 2,  // IDCANCEL
+    GroupBox1 = 100, ListBox1 = 101, btPlay1 = 102, btAdd1 = 103, btDel1 = 104, lbFilePath1 = 105, FilePath1 = 106,
+    GroupBox2 = 107, ListBox3 = 108, btPlay3 = 109, btAdd3 = 110, btDel3 = 111, lbFilePath3 = 112, FilePath3 = 113,
+    btShortCut = 114, btUnInstall = 115,
+    GroupBox5 = 116, ListBox2 = 117, btPlay2 = 118, btAdd2 = 119, btDel2 = 120, lbFilePath2 = 121,
+    GroupBox3 = 122, ListBox4 = 123, btPlay4 = 124, btAdd4 = 125, btDel4 = 126, lbFilePath4 = 127, FilePath4 = 128,
+};
+}  // namespace main_id
+
+extern const std::array<ControlLayout, 31> MainLayout;
+
 struct EditorPlatform {
     FileSystem& Files;
     SystemInfo& System;
@@ -25,7 +43,7 @@ struct EditorPlatform {
     ShellLinks& Links;
 };
 
-class TfmMain : public TForm {
+class TfmMain : public TForm, private SaveDialogue {
 public:
     explicit TfmMain(EditorPlatform& platform);
 
@@ -81,6 +99,8 @@ private:
     bool RefuseUnrepresentableProgramFolder();
     // False on cancel, or after saying why the chosen file cannot be a candidate.
     bool ChooseAddableFile(TOpenDialog& dialog, const std::string& folder);
+    std::optional<CandidateLists> CheckedCandidates() override;
+    bool ReplaceAnyway(const std::string& question) override;
     void PlayOrShow(Category category);
     void Remove(Category category);
     void AddSound(Category category);
@@ -93,6 +113,19 @@ private:
     // Set when the code page cannot represent the program's path.
     std::optional<AnsiName> unrepresentableProgramPath_;
 };
+
+// A COM call's failure: the system's text for its code, or what was missing.
+class EOleSysError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EOleSysError"; }
+};
+
+// Returns only when the shortcut on the disk names target (ANSI upper-cased); one
+// naming another is deleted. Throws EOleSysError on a COM failure, else Exception.
+void CreateStartupLink(ShellLinks& links, FileSystem& files, SystemInfo& system, const std::string& target);
+// Returns only when nothing is left at the path, also when there was nothing.
+void DeleteStartupLink(ShellLinks& links, FileSystem& files);
 
 struct EditorWindows {
     std::unique_ptr<TfmMain> Main;  // fmMain

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EditorFixture.h"
-#include "editor/LoadedSettings.h"
+#include "editor/SettingsFile.h"
 #include "support/SettingsExample.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "support/SettingsExample.h"
 #include "base/IoError.h"
 #include "common/SettingsWriter.h"
-#include "editor/SettingsSave.h"
+#include "editor/SettingsFile.h"
 
 namespace {
 
@@ -316,7 +316,7 @@ TEST(SavingBesideAHolder, OutlastsABriefHoldAndNotALongOne) {
             if (disk.Pauses == row.pausesHeld) reader.File.reset();
         };
         try {
-            (void)SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
+            (void)WriteSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
             EXPECT_TRUE(row.saved) << row.why;
         } catch (const EInOutError& error) {
             EXPECT_FALSE(row.saved) << row.why;
@@ -330,7 +330,7 @@ TEST(SavingBesideAHolder, OutlastsABriefHoldAndNotALongOne) {
     FakeFileSystem disk;
     disk.AddFile(SettingsPath, old);
     disk.FailNext(FakeFileSystem::Step::Move, SettingsPath, 5);
-    (void)SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
+    (void)WriteSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
     EXPECT_EQ(disk.Content(SettingsPath), FormatSettings("D:\\SOUNDS", lists)) << "replaced on the second try";
     EXPECT_EQ(disk.Pauses, 1);
 }
@@ -362,7 +362,7 @@ TEST_P(SavingOnBothFamilies, TheOldFileSurvivesAFailureAtEveryStep) {
         // A hold that outlasts every try again.
         disk.OnPause = [&] { disk.FailNext(row.step, row.path, row.code); };
         try {
-            (void)SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
+            (void)WriteSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists);
             ADD_FAILURE() << "no error: " << row.why;
         } catch (const EInOutError& error) {
             EXPECT_EQ(error.ErrorCode, row.code) << row.why;
@@ -383,7 +383,7 @@ TEST_P(SavingOnBothFamilies, APowerCutAtAnyStepLeavesAWholeCopy) {
         disk.AddFile(SettingsPath, old);
         disk.CutPowerAt(cut);
         try {
-            EXPECT_EQ(SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists), "");
+            EXPECT_EQ(WriteSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists).Is, SaveResult::Outcome::Saved);
         } catch (const FakeFileSystem::PowerCut&) {
             bool whole = false;
             for (const std::string& path : {SettingsPath, TemporaryPath, BackupPath}) {
@@ -404,7 +404,7 @@ TEST_P(SavingOnBothFamilies, MakesTheFirstSettingsFile) {
     FakeFileSystem disk;
     disk.SetWindows95Family(GetParam());
     disk.AddFolder("C:\\Shufflo");
-    EXPECT_EQ(SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists), "");
+    EXPECT_EQ(WriteSettingsFile(disk, SettingsPath, "D:\\SOUNDS", lists).Is, SaveResult::Outcome::Saved);
     EXPECT_EQ(disk.Content(SettingsPath), fresh);
     EXPECT_EQ(disk.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"});
 }
@@ -500,7 +500,7 @@ TEST(SavingInterrupted, AnExceptionLeavesNoTemporaryFile) {
         disk.SetWindows95Family(family95);
         const std::string old = FormatSettings("C:\\OLD", {{{"old.wav"}, {}, {}, {}}});
         disk.AddFile(SettingsPath, old);
-        EXPECT_THROW((void)SaveSettingsFile(disk, SettingsPath, "D:\\SOUNDS", CandidateLists{}), std::bad_alloc);
+        EXPECT_THROW((void)WriteSettingsFile(disk, SettingsPath, "D:\\SOUNDS", CandidateLists{}), std::bad_alloc);
         EXPECT_EQ(disk.Content(SettingsPath), old);
         EXPECT_EQ(disk.FilesIn("C:\\Shufflo"), std::vector<std::string>{"Shufflo.dat"}) << "no temporary file";
     }

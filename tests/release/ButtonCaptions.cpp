@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "editor/MainLayout.h"
+#include "editor/Main.h"
 
 int main() {
     std::set<std::string> printed;

@@ -87,7 +87,7 @@ print_from_table() {
 # they are left unresolved (print_from_table's LINK_FLAGS) rather than the
 # editor's logic built whole for a column of captions.
 if ! button_captions=$(LINK_FLAGS="-no-pie -Wl,--unresolved-symbols=ignore-all" print_from_table button-captions \
-        "tests/release/ButtonCaptions.cpp editor/MainLayout.cpp" \
+        "tests/release/ButtonCaptions.cpp editor/Main.cpp" \
         "editor/*.h common/*.h ui/*.h base/*.h platform/*.h") ||
     [ -z "$button_captions" ]; then
     echo "$0: no button captions from the layout table" >&2

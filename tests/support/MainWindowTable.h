@@ -1,7 +1,7 @@
 #pragma once
 // Look-ups in the main window's table, for the tests that check it.
 
-#include "editor/MainLayout.h"
+#include "editor/Main.h"
 
 inline const ControlLayout* FindMainControl(int id) {
     for (const ControlLayout& row : MainLayout)
