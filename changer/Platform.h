@@ -1,11 +1,7 @@
 #pragma once
 // The ports the changer uses.
 
-#include "platform/ErrorBox.h"
-#include "platform/FileSystem.h"
-#include "platform/ProfileFile.h"
-#include "platform/Registry.h"
-#include "platform/SystemInfo.h"
+#include "platform/Ports.h"
 
 struct Platform {
     FileReader& Files;

@@ -9,7 +9,7 @@
 #include "base/Category.h"
 #include "common/CandidateLists.h"
 #include "common/LineReader.h"
-#include "platform/FileSystem.h"
+#include "platform/Ports.h"
 
 struct SettingsContent {
     std::string FolderLine;  // line 2 as is: the sound folder, with or without its final "\"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/SystemInfo.h"
+#include "platform/Ports.h"
 
 // Retries with a larger buffer when GetModuleFileNameA cuts the path.
 std::string ProgramPath(SystemInfo& system);

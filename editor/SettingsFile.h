@@ -11,7 +11,7 @@
 
 #include "common/SettingsReader.h"
 #include "common/UnreadCandidates.h"
-#include "platform/FileSystem.h"
+#include "platform/Ports.h"
 
 // What the load found: its bytes, not its date (a text editor saving the
 // file unchanged, or a sync tool rewriting it, moves the date and loses nothing).

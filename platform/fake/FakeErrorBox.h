@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ErrorBox.h"
+#include "platform/Ports.h"
 
 class FakeErrorBox : public ErrorBox {
 public:

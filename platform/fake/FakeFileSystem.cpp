@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int ErrorPathNotFound = 3;
-constexpr int ErrorAccessDenied = 5;
 constexpr std::uint32_t FileAttributeArchive = 0x20;
 
 using Entry = FakeFileSystem::Entry;
@@ -344,7 +343,7 @@ OpenedSource FakeFileSystem::OpenForReading(const std::string& path) {
     if (!parent) return {nullptr, ErrorPathNotFound};
     Entry* entry = Child(*parent, split.Components.back());
     if (!entry) return {nullptr, ErrorFileNotFound};
-    if (entry->Folder) return {nullptr, ErrorAccessDenied};
+    if (entry->Folder) return {nullptr, ErrorFileAccessDenied};
     if (entry->Writing) return {nullptr, ErrorSharingViolation};
     return {std::make_unique<FakeSource>(*this, path, parent->Children[UpperAscii(entry->Name)], readChunk_), 0};
 }
@@ -361,7 +360,7 @@ OpenedSink FakeFileSystem::Create(const std::string& path, bool replace) {
     if (!parent) return {nullptr, ErrorPathNotFound};
     Entry* entry = Child(*parent, split.Components.back());
     if (entry && !replace) return {nullptr, ErrorFileExists};
-    if (entry && (entry->Folder || entry->ReadOnly)) return {nullptr, ErrorAccessDenied};
+    if (entry && (entry->Folder || entry->ReadOnly)) return {nullptr, ErrorFileAccessDenied};
     if (entry && (entry->Writing || entry->Readers > 0)) return {nullptr, ErrorSharingViolation};
     if (!entry) entry = AddEntry(path, false);
     entry->Stamp = Now();
@@ -376,7 +375,7 @@ int FakeFileSystem::TestWritable(const std::string& path) {
     if (!parent) return ErrorPathNotFound;
     Entry* entry = Child(*parent, split.Components.back());
     if (!entry) return 0;
-    if (entry->Folder || entry->ReadOnly) return ErrorAccessDenied;
+    if (entry->Folder || entry->ReadOnly) return ErrorFileAccessDenied;
     if (entry->Writing || entry->Readers > 0) return ErrorSharingViolation;
     return 0;
 }
@@ -403,8 +402,8 @@ int FakeFileSystem::Move(const std::string& from, const std::string& to, bool re
     if (!toFolder) return ErrorPathNotFound;
     Entry* target = Child(*toFolder, toSplit.Components.back());
     if (target && !replace) return ErrorAlreadyExists;
-    if (target && (target->Folder || target->ReadOnly)) return ErrorAccessDenied;
-    if (target && (target->Writing || target->Readers > 0)) return ErrorAccessDenied;
+    if (target && (target->Folder || target->ReadOnly)) return ErrorFileAccessDenied;
+    if (target && (target->Writing || target->Readers > 0)) return ErrorFileAccessDenied;
     std::shared_ptr<Entry> moved = fromFolder->Children[UpperAscii(source->Name)];
     fromFolder->Children.erase(UpperAscii(source->Name));
     std::string name = target ? target->Name : toSplit.Components.back();
@@ -424,7 +423,7 @@ int FakeFileSystem::DeleteFileA(const std::string& path) {
     if (!parent) return ErrorPathNotFound;
     Entry* entry = Child(*parent, split.Components.back());
     if (!entry) return ErrorFileNotFound;
-    if (entry->Folder || entry->ReadOnly) return ErrorAccessDenied;
+    if (entry->Folder || entry->ReadOnly) return ErrorFileAccessDenied;
     if (entry->Writing || entry->Readers > 0) return ErrorSharingViolation;
     if (DeleteSucceedsWithoutDeleting) return 0;
     parent->Children.erase(UpperAscii(entry->Name));

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "platform/Ports.h"
 
 struct LocalStamp {
     int Year = 2000, Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;

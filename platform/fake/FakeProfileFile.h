@@ -1,7 +1,7 @@
 #pragma once
 // The profile functions over INI files in a FakeFileSystem, as Windows handles them.
 
-#include "platform/ProfileFile.h"
+#include "platform/Ports.h"
 #include "platform/fake/FakeFileSystem.h"
 
 class FakeProfileFile : public ProfileFile {

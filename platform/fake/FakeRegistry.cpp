@@ -4,9 +4,6 @@
 
 #include "platform/fake/FakeNames.h"
 
-namespace {
-constexpr long ErrorFileNotFound = 2;
-}  // namespace
 
 void FakeRegistry::AddKey(const std::string& path) {
     std::string key = UpperAscii(path);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Registry.h"
+#include "platform/Ports.h"
 
 // ERROR_MORE_DATA: a data buffer smaller than the value. The changer never
 // names it (any failed read is one error to it); the fake gives it as Windows does.

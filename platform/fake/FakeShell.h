@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Shell.h"
+#include "platform/Ports.h"
 
 class FakeShell : public Shell {
 public:

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ShellLinks.h"
+#include "platform/Ports.h"
 #include "platform/fake/FakeFileSystem.h"
 
 class FakeShellLinks : public ShellLinks {

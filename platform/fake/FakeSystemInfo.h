@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/SystemInfo.h"
+#include "platform/Ports.h"
 
 class FakeSystemInfo : public SystemInfo {
 public:

@@ -2,13 +2,7 @@
 // The ports over the Win32 "A" calls, one class each; the programs' WinMain
 // makes them, the contract tests hold them to the fakes.
 
-#include "platform/ErrorBox.h"
-#include "platform/FileSystem.h"
-#include "platform/ProfileFile.h"
-#include "platform/Registry.h"
-#include "platform/Shell.h"
-#include "platform/ShellLinks.h"
-#include "platform/SystemInfo.h"
+#include "platform/Ports.h"
 
 class Win32ErrorBox : public ErrorBox {
 public:

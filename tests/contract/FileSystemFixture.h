@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FileSystem.h"
+#include "platform/Ports.h"
 #include "platform/fake/FakeFileSystem.h"
 
 class FileSystemFixture {

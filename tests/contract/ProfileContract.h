@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "FileSystemFixture.h"
-#include "platform/ProfileFile.h"
+#include "platform/Ports.h"
 
 // What the profile contract needs: the port, and files to work on.
 class ProfileFixture {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Registry.h"
+#include "platform/Ports.h"
 #include "platform/fake/FakeRegistry.h"
 
 // What the registry contract needs of an implementation: the port and a way

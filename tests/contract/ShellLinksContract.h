@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "FileSystemFixture.h"
-#include "platform/ShellLinks.h"
+#include "platform/Ports.h"
 
 // What the shortcut contract needs: the port, and files to work on.
 class ShellLinksFixture {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/SystemInfo.h"
+#include "platform/Ports.h"
 
 using SystemInfoFactory = std::unique_ptr<SystemInfo> (*)();
 

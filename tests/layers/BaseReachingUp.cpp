@@ -1,3 +1,3 @@
 // Compiled as part of the base layer by the layer test: the include below
 // must stop the build.
-#include "platform/FileSystem.h"
+#include "platform/Ports.h"
