@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "base/IoError.h"
+#include "base/Exception.h"
 
 namespace {
 constexpr char CarriageReturn = '\r';

@@ -1,6 +1,6 @@
 #include "common/UnrepresentableNames.h"
 
-#include "base/IoError.h"
+#include "base/Exception.h"
 #include "base/PathNames.h"
 #include "base/UserTexts.h"
 

@@ -6,7 +6,7 @@
 #include "base/CodePage.h"
 #include "base/Cp932.h"
 #include "base/FileNames.h"
-#include "base/IoError.h"
+#include "base/Exception.h"
 #include "base/NumberText.h"
 #include "base/PathNames.h"
 #include "base/UserTexts.h"

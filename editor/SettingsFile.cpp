@@ -3,7 +3,7 @@
 #include <new>
 
 #include "base/FileNames.h"
-#include "base/IoError.h"
+#include "base/Exception.h"
 #include "base/NumberText.h"
 #include "base/PathNames.h"
 #include "base/UserTexts.h"

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "base/IoError.h"
+#include "base/Exception.h"
 #include "base/win32/Handles.h"
 
 namespace {

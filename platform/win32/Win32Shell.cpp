@@ -19,3 +19,14 @@ ShellResult Win32Shell::OpenFile(std::uintptr_t ownerWindow, const std::string& 
         execute(reinterpret_cast<HWND>(ownerWindow), "OPEN", file.c_str(), "", "", SW_SHOWNORMAL));
     return {result > 32, nullptr, static_cast<int>(result > 32 ? 0 : result)};
 }
+
+void Win32ErrorBox::Show(const std::string& caption, const std::string& text) {
+    MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+// Windows 95 has MessageBoxW too, one of the few wide calls it carries.
+void Win32ErrorBox::ShowUtf16(const char16_t* caption, const char16_t* text) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 as the system takes it");
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text), reinterpret_cast<const wchar_t*>(caption),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}

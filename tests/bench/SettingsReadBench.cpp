@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/IoError.h"
+#include "base/Exception.h"
 #include "common/SettingsReader.h"
 
 #ifdef _WIN32

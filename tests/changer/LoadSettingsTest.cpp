@@ -3,7 +3,7 @@
 #include "support/SettingsExample.h"
 #include "FakePlatform.h"
 #include "changer/LoadSettings.h"
-#include "base/IoError.h"
+#include "base/Exception.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/IoError.h"
+#include "base/Exception.h"
 #include "common/SettingsReader.h"
 #include "common/SettingsWriter.h"
 

@@ -7,7 +7,7 @@
 
 #include "EditorFixture.h"
 #include "support/SettingsExample.h"
-#include "base/IoError.h"
+#include "base/Exception.h"
 #include "common/SettingsWriter.h"
 #include "editor/SettingsFile.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/IoError.h"
+#include "base/Exception.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/IoError.h"
+#include "base/Exception.h"
 #include "common/LineReader.h"
 #include "support/ChunkedSource.h"
 

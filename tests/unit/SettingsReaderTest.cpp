@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/SettingsExample.h"
-#include "base/IoError.h"
+#include "base/Exception.h"
 #include "common/SettingsReader.h"
 #include "platform/fake/FakeFileSystem.h"
 #include "support/ChunkedSource.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ui/win32/ListText.h"
+#include "ui/win32/Win32Backend.h"
 
 namespace {
 

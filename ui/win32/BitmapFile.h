@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "base/IoError.h"
+#include "base/Exception.h"
 #include "ui/win32/Gdi.h"
 
 // A DIB section of the file's depth, else a screen-format bitmap; null on a

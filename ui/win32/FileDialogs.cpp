@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/Exception.h"
-#include "base/IoError.h"
 #include "base/NumberText.h"
 #include "base/UserTexts.h"
 #include "base/win32/SystemFunctions.h"

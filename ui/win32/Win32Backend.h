@@ -10,6 +10,10 @@
 #include "ui/Backend.h"
 #include "ui/win32/Gdi.h"
 
+// "" for no such item. LB_GETTEXTLEN only sizes the buffer: with double-byte
+// text it may count more than LB_GETTEXT copies, which would leave zero bytes.
+std::string ListItemText(HWND list, int index);
+
 class Win32Backend : public UiBackend {
 public:
     explicit Win32Backend(HINSTANCE instance);
