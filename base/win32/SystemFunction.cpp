@@ -55,9 +55,28 @@ HMODULE LoadSystemDll(const char* dll) {
 // object has been reported to fail after it.
 void SearchDllsInSystemFolder() {
     if (auto* setDirectory = system_function::SetDllDirectoryA.Get()) setDirectory("");
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof version;
-    bool vista = GetVersionExA(&version) && version.dwMajorVersion == 6 && version.dwMinorVersion == 0;
     auto* setDefault = system_function::SetDefaultDllDirectories.Get();
-    if (setDefault && !vista) setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (setDefault && !ThisWindows().Vista) setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+// Asked on the first call, which the programs' start makes; a plain flag, not a
+// guarded static: the programs have one thread, and no guard code to carry.
+const WindowsFacts& ThisWindows() {
+    static WindowsFacts known;
+    static bool asked = false;
+    if (asked) return known;
+    asked = true;
+    known.Reported.dwOSVersionInfoSize = sizeof known.Reported;
+    if (!GetVersionExA(&known.Reported)) known.Reported.dwOSVersionInfoSize = 0;
+    const OSVERSIONINFOA& reported = known.Reported;
+    known.Family95 = reported.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
+    known.Before2000 = known.Family95 || reported.dwMajorVersion < 5;
+    known.Vista = reported.dwPlatformId == VER_PLATFORM_WIN32_NT && reported.dwMajorVersion == 6 && reported.dwMinorVersion == 0;
+    // The 95 family's stub fails with ERROR_CALL_NOT_IMPLEMENTED; any other
+    // result, even another failure, means NT.
+    auto* getWide = system_function::GetModuleFileNameW.Get();
+    wchar_t path[MAX_PATH + 1];
+    SetLastError(ERROR_SUCCESS);
+    known.TrueNames = getWide && (getWide(nullptr, path, MAX_PATH + 1) != 0 || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED);
+    return known;
 }

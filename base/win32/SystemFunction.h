@@ -11,6 +11,23 @@ HMODULE LoadSystemDll(const char* dll);
 // At start-up: also restricts the search for DLLs Windows loads for the program.
 void SearchDllsInSystemFolder();
 
+// Which Windows this is, decided once at start and read everywhere (the
+// README's "Windows families and WOW64" says which fact decides what).
+struct WindowsFacts {
+    // GetVersionExA's record, as the system reports it to this program: a
+    // compatibility mode reports the Windows it imitates. dwOSVersionInfoSize
+    // is 0 when the call failed.
+    OSVERSIONINFOA Reported;
+    bool Family95;    // Reported: VER_PLATFORM_WIN32_WINDOWS (95, 98, Me)
+    bool Before2000;  // Reported: the 95 family, or NT before 5
+    bool Vista;       // Reported: NT 6.0
+    // Names are UTF-16 on the disk (the NT family): told by whether a W call
+    // works, which no compatibility mode changes, since a name the A calls
+    // cannot carry must be refused whatever Windows is imitated.
+    bool TrueNames;
+};
+const WindowsFacts& ThisWindows();
+
 template <typename Function> class SystemFunction {
 public:
     constexpr SystemFunction(const char* dll, const char* name) : dll_(dll), name_(name) {}

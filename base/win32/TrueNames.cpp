@@ -40,20 +40,6 @@ bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 }  // namespace
 
-// One of the differences listed in the README, "Windows families and WOW64".
-bool NamesAreUtf16() {
-    static int answer = -1;  // not asked yet
-    if (answer < 0) {
-        auto* getWide = system_function::GetModuleFileNameW.Get();
-        wchar_t path[MAX_PATH + 1];
-        SetLastError(ERROR_SUCCESS);
-        // The 95 family's stub fails with ERROR_CALL_NOT_IMPLEMENTED; any other result,
-        // even another failure, means NT.
-        answer = getWide && (getWide(nullptr, path, MAX_PATH + 1) != 0 || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED);
-    }
-    return answer != 0;
-}
-
 AnsiName ToAnsiName(std::wstring_view wide) {
     AnsiName name;
     if (wide.empty()) return UnknownName("", 0);

@@ -9,10 +9,6 @@
 
 #include "base/AnsiName.h"
 
-// True on the NT family. Decided by whether a W call works, not by
-// GetVersionEx, which a Windows 95/98 compatibility mode would fool.
-bool NamesAreUtf16();
-
 std::wstring ToUtf16(std::string_view ansi);
 
 // Representable when the name converts back unchanged; otherwise "?" for each

@@ -69,7 +69,7 @@ std::optional<AnsiName> Win32ShellLinks::StartupFolder() {
     char buffer[MAX_PATH + 1] = {};
     std::optional<AnsiName> folder;
     if (getPath(items, buffer)) folder = AnsiName{buffer};
-    if (folder && NamesAreUtf16()) {
+    if (folder && ThisWindows().TrueNames) {
         // Without the UTF-16 name the ANSI one cannot be checked.
         auto* getWide = system_function::SHGetPathFromIDListW.Get();
         wchar_t wide[MAX_PATH + 1] = {};

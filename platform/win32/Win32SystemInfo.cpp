@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <vector>
 
 #include "base/win32/SystemFunctions.h"
@@ -33,8 +34,14 @@ std::string Win32SystemInfo::GetSystemDirectoryA(std::uint32_t bufferSize) {
     return Directory(::GetSystemDirectoryA, bufferSize);
 }
 
+// The answer asked once at start, which every other part of the program reads too.
 bool Win32SystemInfo::GetVersionExA(OsVersionInfo* info) {
-    return ::GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(info)) != FALSE;
+    static_assert(sizeof *info == sizeof(OSVERSIONINFOA), "the same layout");
+    const OSVERSIONINFOA& reported = ThisWindows().Reported;
+    // As the call itself: a record not sized as this one is refused.
+    if (info->Size != sizeof reported || reported.dwOSVersionInfoSize == 0) return false;
+    std::memcpy(info, &reported, sizeof reported);
+    return true;
 }
 
 std::uint32_t Win32SystemInfo::GetModuleFileNameA(char* buffer, std::uint32_t size) {
@@ -42,8 +49,8 @@ std::uint32_t Win32SystemInfo::GetModuleFileNameA(char* buffer, std::uint32_t si
 }
 
 AnsiName Win32SystemInfo::TrueProgramPath() {
-    if (!NamesAreUtf16()) return {AnsiProgramPath()};
-    auto* getWide = system_function::GetModuleFileNameW.Get();  // non-null: NamesAreUtf16 found it
+    if (!ThisWindows().TrueNames) return {AnsiProgramPath()};
+    auto* getWide = system_function::GetModuleFileNameW.Get();  // non-null: the facts found it
     for (std::vector<wchar_t> buffer(MAX_PATH + 1);; buffer.resize(buffer.size() * 2)) {
         DWORD length = getWide(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0 || (length >= buffer.size() && buffer.size() >= 32768)) {

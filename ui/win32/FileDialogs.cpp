@@ -45,7 +45,7 @@ OwnedBitmap PreviewOf(const char* path, int size) {
 
 // The W dialog where names are UTF-16 and it exists; else null, for the A one.
 decltype(::GetOpenFileNameW)* WideDialog() {
-    return NamesAreUtf16() ? system_function::GetOpenFileNameW.Get() : nullptr;
+    return ThisWindows().TrueNames ? system_function::GetOpenFileNameW.Get() : nullptr;
 }
 
 // Empty when the code page cannot represent the true name, so no best-fit substitute shows.
@@ -147,7 +147,7 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
 
 // The 95 family (Me included) and NT 4: the 4.0 record, and lpstrInitialDir alone
 // names the first folder (README, "Windows families and WOW64").
-bool BeforeWindows2000() { return (GetVersion() & 0x80000000) || LOBYTE(LOWORD(GetVersion())) < 5; }
+bool BeforeWindows2000() { return ThisWindows().Before2000; }
 
 // The file name box's buffer; from Windows 2000 on it starts with the folder
 // and a backslash, the folder the dialog opens in, and no name.
