@@ -18,9 +18,6 @@ struct SettingsContent {
     const std::vector<std::string>& operator[](Category category) const {
         return Candidates[IndexOf(category)];
     }
-    bool operator==(const SettingsContent& other) const {
-        return FolderLine == other.FolderLine && Candidates == other.Candidates;
-    }
 };
 
 // The first seven bytes are "Not use".

@@ -23,8 +23,7 @@
 struct FindData {
     std::uint32_t Attributes = 0;
     std::string FileName;         // cFileName: the entry's own spelling
-    std::uint64_t Size = 0;       // nFileSizeHigh and nFileSizeLow
-    std::uint64_t LastWrite = 0;  // ftLastWriteTime: later times are larger
+    std::uint64_t Size = 0;  // nFileSizeHigh and nFileSizeLow
 };
 
 inline constexpr std::uint32_t FileAttributeDirectory = 0x10;
@@ -79,9 +78,8 @@ public:
 // The editor's: reading, and the calls of the safe save.
 class FileSystem : public FileReader {
 public:
-    // Replaces a file of that name; others may only read it meanwhile.
-    virtual OpenedSink CreateForWriting(const std::string& path) = 0;
-    // The same, but ErrorFileExists when a file or folder of that name is there.
+    // A new file, which others may only read meanwhile; ErrorFileExists when a
+    // file or folder of that name is there.
     virtual OpenedSink CreateNew(const std::string& path) = 0;
 
     // Opens for writing and closes at once, changing nothing: the code a writer

@@ -36,7 +36,6 @@ public:
         if (!Component::IsKind(control.Kind)) RefuseKind(control);
         return &static_cast<Component&>(control);
     }
-    const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
 
     const int ClientWidth, ClientHeight;
     const FontSpec Font;

@@ -451,12 +451,7 @@ FoundEntry FakeFileSystem::FindEntry(const std::string& path) {
         match = parent->Children[UpperAscii(entry->Name)];
     }
     if (!match) return {std::nullopt, ErrorFileNotFound};
-
-    const LocalStamp& s = match->Stamp;
-    const std::uint64_t seconds = ((((s.Year * 13ull + s.Month) * 32 + s.Day) * 24 + s.Hour) * 60 + s.Minute) * 60 + s.Second;
-    return {FindData{match->Folder ? FileAttributeDirectory : FileAttributeArchive, match->Name, match->Content.size(),
-                     seconds * 10'000'000},
-            0};
+    return {FindData{match->Folder ? FileAttributeDirectory : FileAttributeArchive, match->Name, match->Content.size()}, 0};
 }
 
 

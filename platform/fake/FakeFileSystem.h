@@ -45,6 +45,8 @@ public:
     void CutPowerAt(int step) { stepsToCut_ = step; }
     void LosePower();
     void SetReadOnly(const std::string& path, bool readOnly = true);
+    // Another program's writer: replaces a file of that name, which others may only read meanwhile.
+    OpenedSink CreateForWriting(const std::string& path);
     std::vector<std::string> FilesIn(const std::string& folder) const;
     // Every file by its path, and every folder by its path and a final "\\", with the contents.
     std::map<std::string, std::string> Snapshot() const;
@@ -56,7 +58,6 @@ public:
 
     bool FileExists(const std::string& path) override;
     OpenedSource OpenForReading(const std::string& path) override;
-    OpenedSink CreateForWriting(const std::string& path) override;
     OpenedSink CreateNew(const std::string& path) override;
     int TestWritable(const std::string& path) override;
     int MoveReplacing(const std::string& from, const std::string& to) override;

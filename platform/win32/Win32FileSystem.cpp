@@ -82,10 +82,6 @@ OpenedSource Win32Reading<Port>::OpenForReading(const std::string& path) {
     return OpenFile<Win32Source, OpenedSource>(path, GENERIC_READ, OPEN_EXISTING);
 }
 
-OpenedSink Win32FileSystem::CreateForWriting(const std::string& path) {
-    return OpenFile<Win32Sink, OpenedSink>(path, GENERIC_WRITE, CREATE_ALWAYS);
-}
-
 OpenedSink Win32FileSystem::CreateNew(const std::string& path) {
     return OpenFile<Win32Sink, OpenedSink>(path, GENERIC_WRITE, CREATE_NEW);
 }
@@ -94,10 +90,7 @@ template <typename Port>
 FoundEntry Win32Reading<Port>::FindEntry(const std::string& path) {
     WIN32_FIND_DATAA entry;
     if (!FindHandle(::FindFirstFileA(path.c_str(), &entry)).Valid()) return {std::nullopt, LastErrorCode()};
-    return {FindData{entry.dwFileAttributes, entry.cFileName,
-                     std::uint64_t(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow,
-                     std::uint64_t(entry.ftLastWriteTime.dwHighDateTime) << 32 | entry.ftLastWriteTime.dwLowDateTime},
-            0};
+    return {FindData{entry.dwFileAttributes, entry.cFileName, std::uint64_t(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow}, 0};
 }
 
 template <typename Port>

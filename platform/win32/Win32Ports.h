@@ -25,7 +25,6 @@ class Win32FileReader final : public Win32Reading<FileReader> {};
 
 class Win32FileSystem final : public Win32Reading<FileSystem> {
 public:
-    OpenedSink CreateForWriting(const std::string& path) override;
     OpenedSink CreateNew(const std::string& path) override;
     int TestWritable(const std::string& path) override;
     int MoveReplacing(const std::string& from, const std::string& to) override;

@@ -105,40 +105,28 @@ TEST_P(FileSystemContract, ReadersShareAndShutOutWriters) {
         OpenedSource first = files.OpenForReading(At("shared.dat"));
         OpenedSource second = files.OpenForReading(At("shared.dat"));
         EXPECT_EQ(first.Error, 0);
-        EXPECT_EQ(files.CreateForWriting(At("shared.dat")).Error, 32) << "a reader holds the file";
+        EXPECT_EQ(files.TestWritable(At("shared.dat")), 32) << "a reader holds the file";
         EXPECT_EQ(ReadAll(second), "old");
     }
-    EXPECT_EQ(files.CreateForWriting(At("shared.dat")).Error, 0) << "the readers closed it";
+    EXPECT_EQ(files.TestWritable(At("shared.dat")), 0) << "the readers closed it";
 }
 
 TEST_P(FileSystemContract, AWriterShutsOutReadersAndWriters) {
     FileSystem& files = fixture->Files();
-    OpenedSink writer = files.CreateForWriting(At("new.dat"));
+    OpenedSink writer = files.CreateNew(At("new.dat"));
     ASSERT_EQ(writer.Error, 0);
     EXPECT_EQ(writer.File->Write("abc"), 0);
     EXPECT_EQ(files.OpenForReading(At("new.dat")).Error, 32);
-    EXPECT_EQ(files.CreateForWriting(At("new.dat")).Error, 32);
+    EXPECT_EQ(files.TestWritable(At("new.dat")), 32);
     EXPECT_EQ(writer.File->Close(), 0);
     EXPECT_EQ(ReadAll(files.OpenForReading(At("new.dat"))), "abc");
-}
-
-TEST_P(FileSystemContract, WritingReplacesTheWholeFile) {
-    fixture->MakeFile(At("settings.dat"), std::string(10000, 'o'));
-    FileSystem& files = fixture->Files();
-    OpenedSink writer = files.CreateForWriting(At("SETTINGS.DAT"));
-    ASSERT_EQ(writer.Error, 0);
-    EXPECT_EQ(writer.File->Write("new"), 0);
-    EXPECT_EQ(writer.File->Write(std::string("\0\r\n", 3)), 0);
-    EXPECT_EQ(writer.File->Close(), 0);
-    EXPECT_EQ(ReadAll(files.OpenForReading(At("settings.dat"))), std::string("new\0\r\n", 6));
 }
 
 TEST_P(FileSystemContract, CreatingFailsWithTheSystemsCode) {
     fixture->MakeFolder(At("folder"));
     FileSystem& files = fixture->Files();
-    EXPECT_EQ(files.CreateForWriting(At("nowhere\\a.dat")).Error, 3) << "no such folder";
-    EXPECT_EQ(files.CreateForWriting(At("folder")).Error, 5) << "a folder";
-    EXPECT_FALSE(files.CreateForWriting(At("folder")).File) << "no file object with a failure";
+    EXPECT_EQ(files.CreateNew(At("nowhere\\a.dat")).Error, 3) << "no such folder";
+    EXPECT_FALSE(files.CreateNew(At("nowhere\\a.dat")).File) << "no file object with a failure";
 }
 
 // The save's own working file: never made over anything already there.
@@ -167,7 +155,6 @@ TEST_P(FileSystemContract, APathTooLongForTheSystemIsRefusedAsSuch) {
     EXPECT_FALSE(files.FindEntry(tooLong).Entry);
     EXPECT_FALSE(files.FileExists(tooLong));
     EXPECT_EQ(files.OpenForReading(tooLong).Error, ErrorPathTooLong);
-    EXPECT_EQ(files.CreateForWriting(tooLong).Error, ErrorPathTooLong);
     EXPECT_EQ(files.CreateNew(tooLong).Error, ErrorPathTooLong);
     EXPECT_EQ(files.TestWritable(tooLong), ErrorPathTooLong);
     EXPECT_EQ(files.DeleteFileA(tooLong), ErrorPathTooLong);
@@ -223,7 +210,7 @@ TEST_P(FileSystemContract, MoveFileRenamesButNeverReplaces) {
 
 TEST_P(FileSystemContract, AFlushedFileReadsBackWhole) {
     FileSystem& files = fixture->Files();
-    OpenedSink file = files.CreateForWriting(At("flushed.dat"));
+    OpenedSink file = files.CreateNew(At("flushed.dat"));
     ASSERT_EQ(file.Error, 0);
     EXPECT_EQ(file.File->Write("written "), 0);
     EXPECT_EQ(file.File->Flush(), 0);
@@ -273,9 +260,10 @@ TEST_P(FileSystemContract, SettingsFileRoundTrip) {
     FileSystem& files = fixture->Files();
     const std::string path = At("Shufflo.dat");
     CandidateLists lists = {{{"chime.wav"}, {"gong.wav", "\x83\x5C.wav"}, {}, {"\x97\x5b\x8f\xc4\x82\xaf.bmp"}}};
-    OpenedSink created = files.CreateForWriting(path);
+    OpenedSink created = files.CreateNew(path);
     ASSERT_EQ(created.Error, 0);
     ASSERT_EQ(created.File->Write(FormatSettings("D:\\SOUNDS", lists)), 0);
+    EXPECT_EQ(ErrorOf([&] { LoadSettingsFile(files, path); }), 32) << "a save holds the file";
     ASSERT_EQ(created.File->Close(), 0);
     created.File.reset();
 
@@ -283,10 +271,6 @@ TEST_P(FileSystemContract, SettingsFileRoundTrip) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->FolderLine, "D:\\SOUNDS\\");
     EXPECT_EQ(read->Candidates, lists);
-
-    OpenedSink writer = files.CreateForWriting(path);
-    EXPECT_EQ(writer.Error, 0);
-    EXPECT_EQ(ErrorOf([&] { LoadSettingsFile(files, path); }), 32) << "a save holds the file";
 }
 
 }  // namespace
@@ -338,17 +322,15 @@ TEST_P(FileSystemContract, FindFirstFile) {
     EXPECT_EQ(Found(files, "C:\\", &folder), "<none>") << "a drive root is no entry";
 }
 
-// What tells a changed file: its size, and a last-write time that orders.
-TEST_P(FileSystemContract, FindFirstFileTellsSizeAndLastWrite) {
-    fixture->MakeFile(At("earlier.dat"), "three", {2010, 5, 6, 7, 8, 10});
-    fixture->MakeFile(At("later.dat"), "", {2010, 5, 6, 7, 8, 12});
+// The size the load sizes its copy of the settings file by.
+TEST_P(FileSystemContract, FindFirstFileTellsTheSize) {
+    fixture->MakeFile(At("three.dat"), "three");
+    fixture->MakeFile(At("empty.dat"), "");
     FileSystem& files = fixture->Files();
-    std::optional<FindData> earlier = files.FindEntry(At("earlier.dat")).Entry, later = files.FindEntry(At("later.dat")).Entry;
-    ASSERT_TRUE(earlier && later);
-    EXPECT_EQ(earlier->Size, 5u);
-    EXPECT_EQ(later->Size, 0u);
-    EXPECT_LT(earlier->LastWrite, later->LastWrite);
-    EXPECT_EQ(files.FindEntry(At("earlier.dat")).Entry->LastWrite, earlier->LastWrite) << "the same time when asked again";
+    std::optional<FindData> three = files.FindEntry(At("three.dat")).Entry, empty = files.FindEntry(At("empty.dat")).Entry;
+    ASSERT_TRUE(three && empty);
+    EXPECT_EQ(three->Size, 5u);
+    EXPECT_EQ(empty->Size, 0u);
 }
 
 std::string ShortPathOf(FileSystem& files, const std::string& path) {

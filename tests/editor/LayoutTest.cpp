@@ -67,7 +67,7 @@ TEST(MainWindowLayout, EveryControlAsDesigned) {
     EXPECT_EQ(main.Font.Height, 15);
 
     std::map<std::string, TControl*> byName;
-    for (const auto& control : main.Controls()) byName[control->Name] = control.get();
+    for (TControl* control : fixture.Ui.ControlsOf(main)) byName[control->Name] = control;
     EXPECT_EQ(byName.size(), std::size(layout)) << "no control more, none less";
     for (const ControlRow& row : layout) {
         ASSERT_TRUE(byName.count(row.name)) << row.name;
@@ -148,7 +148,7 @@ TEST(MainWindowLayout, CreationOrderIsTheDesignedTabOrder) {
     fixture.Start();
     std::vector<std::string> created;
     std::map<int, bool> made;
-    for (const auto& control : fixture.Main->Controls()) {
+    for (TControl* control : fixture.Ui.ControlsOf(*fixture.Main)) {
         if (control->Parent) {
             EXPECT_TRUE(made[control->Parent->Id]) << control->Name << " comes after its group box";
         }
@@ -216,11 +216,11 @@ TEST(MainWindowLayout, AControlOfAnotherKindIsRefused) {
     };
     for (const auto& row : wrong) EXPECT_THROW(row.ask(), Exception) << row.what;
 
-    std::size_t controls = main.Controls().size();
+    std::size_t controls = fixture.Ui.ControlsOf(main).size();
     for (ControlKind kind : {ControlKind::Form, static_cast<ControlKind>(99)}) {
         EXPECT_THROW(main.Add({kind, "Odd", 300, 0, {0, 0, 10, 10}, "", 0}), Exception) << static_cast<int>(kind);
     }
-    EXPECT_EQ(main.Controls().size(), controls) << "nothing made of them";
+    EXPECT_EQ(fixture.Ui.ControlsOf(main).size(), controls) << "nothing made of them";
 }
 
 // The exception box adds a full stop after a last character that sorts after ".".

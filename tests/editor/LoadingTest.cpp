@@ -347,7 +347,7 @@ TEST_F(Loading, DiscardEscAndTheCloseButtonEndWithoutSaving) {
 
     EditorFixture again;
     again.Start();
-    PressEscape(*again.Main);
+    PressEscape(again.Ui, *again.Main);
     EXPECT_FALSE(again.Ui.IsShown(*again.Main)) << "Esc is the cancel button, also with a list focused";
     EXPECT_EQ(fixture.Files.Content(SettingsPath), Join(FirstLines(8))) << "nothing saved";
 }

@@ -40,7 +40,7 @@ TEST_F(Saving, WritesTheListsAndEnds) {
     Start({{{"chime.wav"}, {}, {}, {}}});
     fixture.Main->ListBox1->Add("fanfare.wav");
     fixture.Main->ListBox4->Add("forest.bmp");
-    PressEnter(*fixture.Main);  // the default button, also with a list focused
+    PressEnter(fixture.Ui, *fixture.Main);  // the default button, also with a list focused
     EXPECT_EQ(fixture.Files.Content(SettingsPath),
               FormatSettings("D:\\SOUNDS", {{{"chime.wav", "fanfare.wav"}, {}, {}, {"forest.bmp"}}}));
     EXPECT_FALSE(fixture.Ui.IsShown(*fixture.Main)) << "the program ends";

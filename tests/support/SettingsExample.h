@@ -7,6 +7,11 @@
 
 #include "common/SettingsReader.h"
 
+// What the tests compare the reading's result by.
+inline bool operator==(const SettingsContent& a, const SettingsContent& b) {
+    return a.FolderLine == b.FolderLine && a.Candidates == b.Candidates;
+}
+
 namespace settings_example {
 
 using Lines = std::vector<std::string>;

@@ -88,25 +88,43 @@ private:
     std::pair<int, int> size_{0, 0};
 };
 
-TControl* FindKind(TForm& form, ControlKind kind) {
-    for (const auto& control : form.Controls())
-        if (control->Kind == kind) return control.get();
+TControl* FindKind(const HeadlessBackend& ui, TForm& form, ControlKind kind) {
+    for (TControl* control : ui.ControlsOf(form))
+        if (control->Kind == kind) return control;
     return nullptr;
 }
 
 }  // namespace
 
 std::unique_ptr<FormPeer> HeadlessBackend::CreateForm(TForm& form) {
+    made_.erase(std::remove_if(made_.begin(), made_.end(), [&](const auto& made) { return made.first == &form; }),
+                made_.end());
     return std::make_unique<MemoryForm>(*this, form);
 }
 
-std::unique_ptr<ControlPeer> HeadlessBackend::CreateControl(TControl&, const std::string& caption) {
+void HeadlessBackend::Made(TControl& control) { made_.emplace_back(control.Owner, &control); }
+
+std::vector<TControl*> HeadlessBackend::ControlsOf(const TForm& form) const {
+    std::vector<TControl*> controls;
+    for (const auto& [owner, control] : made_)
+        if (owner == &form) controls.push_back(control);
+    return controls;
+}
+
+std::unique_ptr<ControlPeer> HeadlessBackend::CreateControl(TControl& control, const std::string& caption) {
+    Made(control);
     return std::make_unique<MemoryPeer<ControlPeer>>(caption);
 }
 
-std::unique_ptr<ListBoxPeer> HeadlessBackend::CreateListBox(TListBox&) { return std::make_unique<MemoryList>(); }
+std::unique_ptr<ListBoxPeer> HeadlessBackend::CreateListBox(TListBox& list) {
+    Made(list);
+    return std::make_unique<MemoryList>();
+}
 
-std::unique_ptr<ImagePeer> HeadlessBackend::CreateImage(TImage&) { return std::make_unique<MemoryImage>(*this); }
+std::unique_ptr<ImagePeer> HeadlessBackend::CreateImage(TImage& image) {
+    Made(image);
+    return std::make_unique<MemoryImage>(*this);
+}
 
 ModalResult HeadlessBackend::MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons) {
     Dialogs.push_back({DialogCaption(kind), text, buttons});
@@ -135,10 +153,10 @@ void HeadlessBackend::ShowException(const std::string& title, const std::string&
 
 void HeadlessBackend::Run(TForm& mainForm) { mainForm.Show(); }
 
-void PressEnter(TForm& form) {
-    if (TControl* button = FindKind(form, ControlKind::BitBtnOk)) button->Click();
+void PressEnter(HeadlessBackend& ui, TForm& form) {
+    if (TControl* button = FindKind(ui, form, ControlKind::BitBtnOk)) button->Click();
 }
 
-void PressEscape(TForm& form) {
-    if (TControl* button = FindKind(form, ControlKind::BitBtnCancel)) button->Click();
+void PressEscape(HeadlessBackend& ui, TForm& form) {
+    if (TControl* button = FindKind(ui, form, ControlKind::BitBtnCancel)) button->Click();
 }

@@ -48,6 +48,8 @@ public:
     std::vector<ShownModal> Modals;
     // Shown, and not closed since.
     bool IsShown(const TForm& form) const { return shownForms_.count(&form) != 0; }
+    // A form's controls, in the order they were made (which is the tab order).
+    std::vector<TControl*> ControlsOf(const TForm& form) const;
 
     std::unique_ptr<FormPeer> CreateForm(TForm& form) override;
     std::unique_ptr<ControlPeer> CreateControl(TControl& control, const std::string& caption) override;
@@ -65,8 +67,12 @@ public:
 
 private:
     friend class MemoryForm;
+    void Made(TControl& control);
     std::set<const TForm*> shownForms_;
+    // Each control with its form, kept by address: a form made anew where an
+    // ended one stood drops the ended one's.
+    std::vector<std::pair<const TForm*, TControl*>> made_;
 };
 
-void PressEnter(TForm& form);
-void PressEscape(TForm& form);
+void PressEnter(HeadlessBackend& ui, TForm& form);
+void PressEscape(HeadlessBackend& ui, TForm& form);
