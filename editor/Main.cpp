@@ -449,7 +449,8 @@ EditorWindows RunEditor(TApplication& application, EditorPlatform& platform) {
         return windows;
     }
     windows.Main = std::make_unique<TfmMain>(platform);
-    windows.Disp = std::make_unique<TfmDisp>();
-    application.Run();
+    // Made once the main window shows, before any input is read: the first
+    // window need not wait for the hidden one.
+    application.Run([&] { windows.Disp = std::make_unique<TfmDisp>(); });
     return windows;
 }

@@ -5,6 +5,8 @@
 # editor's 31 controls made the plainest way (same classes, styles, font
 # and manifest): the floor of any start of this window.
 # Usage: scripts/bench-editor.sh [ARCH] [RUNS]
+# With SHUFFLO_BENCH_OTHER_EDITOR=PATH, another build's Utility.exe (an
+# earlier commit's, say) runs in the same turns, as Utility-other.exe.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/wine-host.sh
@@ -16,6 +18,12 @@ exec scripts/wine-bench.sh sh -c '
     mkdir -p "$WINEPREFIX/drive_c/Bench"
     cp "$dir/editor/Utility.exe" "$dir/tests/bench/controls_window.exe" "$dir/tests/bench/minimal_window.exe" \
         "$WINEPREFIX/drive_c/Bench/"
-    wine "$dir/tests/bench/startup_timer.exe" '"$runs"' "C:\\Bench\\Utility.exe" TfmMain \
+    other=
+    if [ -n "${SHUFFLO_BENCH_OTHER_EDITOR:-}" ]; then
+        cp "$SHUFFLO_BENCH_OTHER_EDITOR" "$WINEPREFIX/drive_c/Bench/Utility-other.exe"
+        other="C:\\Bench\\Utility-other.exe TfmMain"
+    fi
+    # $other is two words or none.
+    wine "$dir/tests/bench/startup_timer.exe" '"$runs"' "C:\\Bench\\Utility.exe" TfmMain $other \
         "C:\\Bench\\controls_window.exe" ControlsWindow "C:\\Bench\\minimal_window.exe" MinimalWindow
 '

@@ -90,5 +90,7 @@ public:
     // An error box before any window, in UTF-16: it reads right in any code page.
     virtual void ShowUtf16Error(const char16_t* caption, const char16_t* text) = 0;
 
-    virtual void Run(TForm& mainForm) = 0;
+    // The main form shown, then the messages until it closes (at once for a backend without a user).
+    virtual void ShowMain(TForm& mainForm) = 0;
+    virtual void PumpMessages() = 0;
 };

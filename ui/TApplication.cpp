@@ -11,10 +11,6 @@ TApplication::~TApplication() { current = nullptr; }
 
 TApplication& Application() { return *current; }
 
-void TApplication::Run() {
-    if (MainForm) Backend.Run(*MainForm);
-}
-
 const char* DialogCaption(DialogKind kind) {
     switch (kind) {
     case DialogKind::Warning: return UserText::WarningCaption;

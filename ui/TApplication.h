@@ -15,7 +15,14 @@ public:
     UiBackend& Backend;
     TForm* MainForm = nullptr;  // the first form created
 
-    void Run();
+    // Shows the main form, calls started() (for what the first window need not
+    // wait for), then runs until the main form closes.
+    template <typename Started> void Run(Started started) {
+        if (!MainForm) return;
+        Backend.ShowMain(*MainForm);
+        started();
+        Backend.PumpMessages();
+    }
 };
 
 TApplication& Application();

@@ -151,7 +151,7 @@ void HeadlessBackend::ShowException(const std::string& title, const std::string&
     ExceptionBoxes.push_back(text);
 }
 
-void HeadlessBackend::Run(TForm& mainForm) { mainForm.Show(); }
+void HeadlessBackend::ShowMain(TForm& mainForm) { mainForm.Show(); }
 
 void PressEnter(HeadlessBackend& ui, TForm& form) {
     if (TControl* button = FindKind(ui, form, ControlKind::BitBtnOk)) button->Click();

@@ -62,8 +62,9 @@ public:
     void ShowUtf16Error(const char16_t* caption, const char16_t* text) override {
         Utf16Errors.push_back({caption, text});
     }
+    void ShowMain(TForm& mainForm) override;
     // Returns at once: the test goes on as the user.
-    void Run(TForm& mainForm) override;
+    void PumpMessages() override {}
 
 private:
     friend class MemoryForm;

@@ -185,12 +185,13 @@ std::unique_ptr<ListBoxPeer> Win32Backend::CreateListBox(TListBox& list) {
         MakeChild(list, "LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE, ""));
 }
 
-void Win32Backend::Run(TForm& mainForm) {
+void Win32Backend::ShowMain(TForm& mainForm) {
     SetWindowTextA(application_, Application().Title.c_str());
     SetWindowLongPtrA(application_, GWLP_USERDATA, static_cast<LONG_PTR>(mainForm.Handle()));
     mainForm.Show();
     // The taskbar button comes once the window is up, and leaves it active.
     SetProgramIcon(instance_, application_);
     ShowWindow(application_, SW_SHOWNA);
-    PumpMessages();
 }
+
+void Win32Backend::PumpMessages() { ::PumpMessages(); }

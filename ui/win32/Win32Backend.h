@@ -28,7 +28,8 @@ public:
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;                                             // FileDialogs.cpp
     void ShowException(const std::string& title, const std::string& text) override;                   // MessageBoxes.cpp
     void ShowUtf16Error(const char16_t* caption, const char16_t* text) override;                      // MessageBoxes.cpp
-    void Run(TForm& mainForm) override;
+    void ShowMain(TForm& mainForm) override;
+    void PumpMessages() override;
 
 private:
     // Bound to control; a width of 0 or more replaces the design width.
