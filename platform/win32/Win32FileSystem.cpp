@@ -14,7 +14,7 @@ public:
     BytesRead Read(char* buffer, std::size_t capacity) override {
         DWORD count = 0;
         DWORD wanted = capacity > MAXDWORD ? MAXDWORD : static_cast<DWORD>(capacity);
-        if (!ReadFile(file_.Get(), buffer, wanted, &count, nullptr)) return {0, LastErrorCode()};
+        if (!ReadFile(file_.get(), buffer, wanted, &count, nullptr)) return {0, LastErrorCode()};
         return {count, 0};
     }
 
@@ -30,7 +30,7 @@ public:
         while (!bytes.empty()) {
             DWORD wanted = bytes.size() > MAXDWORD ? MAXDWORD : static_cast<DWORD>(bytes.size());
             DWORD written = 0;
-            if (!WriteFile(file_.Get(), bytes.data(), wanted, &written, nullptr)) return LastErrorCode();
+            if (!WriteFile(file_.get(), bytes.data(), wanted, &written, nullptr)) return LastErrorCode();
             // A write that stops short without a reason means the disk is full.
             if (written == 0) return ErrorDiskFull;
             bytes.remove_prefix(written);
@@ -38,23 +38,23 @@ public:
         return 0;
     }
 
-    int Flush() override { return FlushFileBuffers(file_.Get()) ? 0 : LastErrorCode(); }
+    int Flush() override { return FlushFileBuffers(file_.get()) ? 0 : LastErrorCode(); }
 
-    int Close() override { return file_.Close() ? 0 : LastErrorCode(); }
+    int Close() override { return CloseOwned(file_) ? 0 : LastErrorCode(); }
 
 private:
     FileHandle file_;
 };
 
 // The stream is made first, so no allocation can fail with the file open and no owner.
-template <typename Stream, typename Opened>
-Opened OpenFile(const std::string& path, DWORD access, DWORD disposition) {
+template <typename Stream, typename Result>
+Result OpenFile(const std::string& path, DWORD access, DWORD disposition) {
     auto stream = std::make_unique<Stream>();
     // FILE_SHARE_READ only: a reader shuts out writers, a writer other writers.
     HANDLE handle = CreateFileA(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return {nullptr, LastErrorCode()};
-    stream->File().Attach(handle);
+    stream->File().reset(handle);
     return {std::move(stream), 0};
 }
 
@@ -73,7 +73,7 @@ template <typename Port>
 bool Win32Reading<Port>::FileExists(const std::string& path) {
     if (HasWildcard(path)) return false;
     WIN32_FIND_DATAA entry;
-    if (!FindHandle(::FindFirstFileA(path.c_str(), &entry)).Valid()) return false;
+    if (!FindHandle(Opened(::FindFirstFileA(path.c_str(), &entry)))) return false;
     return !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsDosDateTime(entry.ftLastWriteTime);
 }
 
@@ -89,7 +89,7 @@ OpenedSink Win32FileSystem::CreateNew(const std::string& path) {
 template <typename Port>
 FoundEntry Win32Reading<Port>::FindEntry(const std::string& path) {
     WIN32_FIND_DATAA entry;
-    if (!FindHandle(::FindFirstFileA(path.c_str(), &entry)).Valid()) return {std::nullopt, LastErrorCode()};
+    if (!FindHandle(Opened(::FindFirstFileA(path.c_str(), &entry)))) return {std::nullopt, LastErrorCode()};
     return {FindData{entry.dwFileAttributes, entry.cFileName, std::uint64_t(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow}, 0};
 }
 
@@ -102,9 +102,9 @@ template class Win32Reading<FileReader>;
 template class Win32Reading<FileSystem>;
 
 int Win32FileSystem::TestWritable(const std::string& path) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Valid()) return 0;
+    FileHandle file(Opened(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr)));
+    if (file) return 0;
     int error = LastErrorCode();
     return error == ERROR_FILE_NOT_FOUND ? 0 : error;
 }

@@ -2,31 +2,30 @@
 
 #include <windows.h>
 
+#include "base/win32/Handles.h"
+
 namespace {
 
 class Win32RegistryKey : public RegistryKey {
 public:
     explicit Win32RegistryKey(HKEY key) : key_(key) {}
-    Win32RegistryKey(const Win32RegistryKey&) = delete;
-    Win32RegistryKey& operator=(const Win32RegistryKey&) = delete;
-    ~Win32RegistryKey() override { RegCloseKey(key_); }
 
     long QueryValue(const std::string& name, std::uint32_t* type, char* data, std::uint32_t* size) override {
         DWORD valueType = 0, valueSize = *size;
         long result =
-            RegQueryValueExA(key_, name.c_str(), nullptr, &valueType, reinterpret_cast<BYTE*>(data), &valueSize);
+            RegQueryValueExA(key_.get(), name.c_str(), nullptr, &valueType, reinterpret_cast<BYTE*>(data), &valueSize);
         *type = valueType;
         *size = valueSize;
         return result;
     }
 
     long SetStringValue(const std::string& name, const std::string& text) override {
-        return RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+        return RegSetValueExA(key_.get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                               static_cast<DWORD>(text.size() + 1));
     }
 
 private:
-    HKEY key_;
+    OwnedKey key_;
 };
 
 }  // namespace

@@ -39,7 +39,7 @@ int ReadInto(HANDLE file, char* buffer, std::size_t count, std::size_t& got) {
 // FindFirstFileA is already imported; GetFileSize would be one more import.
 int EntrySize(const char* path, std::uint64_t& size) {
     WIN32_FIND_DATAA entry = {};
-    if (!FindHandle(FindFirstFileA(path, &entry)).Valid()) return LastErrorCode();
+    if (!FindHandle(Opened(FindFirstFileA(path, &entry)))) return LastErrorCode();
     size = static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32 | entry.nFileSizeLow;
     return 0;
 }
@@ -242,13 +242,13 @@ LoadedBitmap Decode(const std::string& info, const char* bits, const BitmapExten
 
 LoadedBitmap ReadBitmapFile(const char* path) {
     // No writer may change it between the check and the decode.
-    FileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) return {nullptr, LastErrorCode()};
+    FileHandle file(Opened(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    if (!file) return {nullptr, LastErrorCode()};
     std::uint64_t size = 0;
     if (int error = EntrySize(path, size)) return {nullptr, error};
     char head[BitmapHeadSize];
     std::size_t headRead = 0;
-    if (int error = ReadInto(file.Get(), head, sizeof head, headRead)) return {nullptr, error};
+    if (int error = ReadInto(file.get(), head, sizeof head, headRead)) return {nullptr, error};
     try {
         // Every byte the check and the decoder read, and room for the margin after
         // them: the one copy of the file, which the decoder reads in place.
@@ -258,7 +258,7 @@ LoadedBitmap ReadBitmapFile(const char* path) {
         BitmapExtent framed;
         const bool wholeByHead = HoldsWholeBitmap({head, headRead}, size, framed) && !framed.runLength;
         if (wholeByHead && framed.plainPixels)
-            if (std::optional<LoadedBitmap> read = ReadPlainPicture(file.Get(), {head, headRead}, framed))
+            if (std::optional<LoadedBitmap> read = ReadPlainPicture(file.get(), {head, headRead}, framed))
                 return std::move(*read);
         if (wholeByHead && !MemoryCanHold(framed, bound)) return TooLarge(framed);
         const auto starved = [&] { return wholeByHead ? TooLarge(framed) : LoadedBitmap{nullptr, ERROR_NOT_ENOUGH_MEMORY}; };
@@ -269,8 +269,8 @@ LoadedBitmap ReadBitmapFile(const char* path) {
         const std::size_t kept = std::min(headRead, length);
         std::memcpy(storage.get(), head, kept);
         std::size_t got = 0;
-        if (int error = SeekTo(file.Get(), kept)) return {nullptr, error};
-        if (int error = ReadInto(file.Get(), storage.get() + kept, length - kept, got)) return {nullptr, error};
+        if (int error = SeekTo(file.get(), kept)) return {nullptr, error};
+        if (int error = ReadInto(file.get(), storage.get() + kept, length - kept, got)) return {nullptr, error};
         if (kept + got < length) return {};  // shorter than its entry said
         BitmapExtent extent;
         if (!HoldsWholeBitmap({storage.get(), length}, size, extent)) return {};

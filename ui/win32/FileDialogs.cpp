@@ -18,7 +18,6 @@
 
 namespace {
 
-const char ShownBitmap[] = "ShuffloShownBitmap";  // the hook's property: the bitmap in the pane
 
 // Fitted to a size × size square; null when unreadable (held elsewhere, say): an empty pane.
 OwnedBitmap PreviewOf(const char* path, int size) {
@@ -81,16 +80,11 @@ public:
         Item(SS_BITMAP | SS_CENTERIMAGE | WS_CHILD | WS_VISIBLE, WS_EX_CLIENTEDGE,
              {static_cast<short>(placeholder + margin), margin, side, side}, PaneId);
         // DWORD-aligned where the system reads it, which a fixed block is.
-        memory_ = GlobalAlloc(GMEM_FIXED, words_.size() * sizeof(WORD));
-        if (memory_) std::copy(words_.begin(), words_.end(), static_cast<WORD*>(memory_));
+        memory_.reset(GlobalAlloc(GMEM_FIXED, words_.size() * sizeof(WORD)));
+        if (memory_) std::copy(words_.begin(), words_.end(), static_cast<WORD*>(memory_.get()));
     }
-    ~PaneTemplate() {
-        if (memory_) GlobalFree(memory_);
-    }
-    PaneTemplate(const PaneTemplate&) = delete;
-    PaneTemplate& operator=(const PaneTemplate&) = delete;
     // For OFN_ENABLETEMPLATEHANDLE; null when there was no memory for it.
-    HINSTANCE Handle() const { return static_cast<HINSTANCE>(memory_); }
+    HINSTANCE Handle() const { return static_cast<HINSTANCE>(memory_.get()); }
 
 private:
     struct Place {
@@ -121,17 +115,24 @@ private:
     }
 
     std::vector<WORD> words_;
-    HGLOBAL memory_ = nullptr;
+    GlobalMemory memory_;
+};
+
+// The picture in the pane, owned for as long as the dialog runs: a static
+// control never deletes its bitmap.
+struct Pane {
+    OwnedBitmap Shown;
 };
 
 // The child dialog's procedure: the pane shows the file selected, fitted.
 UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        // A static control never deletes its bitmap: the last one is ours.
-        if (auto last = static_cast<HBITMAP>(RemovePropA(hook, ShownBitmap))) DeleteObject(last);
+    if (message == WM_INITDIALOG) {
+        // The record, A or W alike up to lCustData, names the pane's owner.
+        SetWindowLongPtrA(hook, DWLP_USER, reinterpret_cast<OPENFILENAMEA*>(lParam)->lCustData);
         return 0;
     }
-    if (message != WM_NOTIFY || reinterpret_cast<OFNOTIFYA*>(lParam)->hdr.code != CDN_SELCHANGE) return 0;
+    auto* owner = reinterpret_cast<Pane*>(GetWindowLongPtrA(hook, DWLP_USER));
+    if (!owner || message != WM_NOTIFY || reinterpret_cast<OFNOTIFYA*>(lParam)->hdr.code != CDN_SELCHANGE) return 0;
     HWND pane = GetDlgItem(hook, PaneId);
     RECT inside = {0, 0, 0, 0};
     if (!pane || !GetClientRect(pane, &inside)) return 0;
@@ -139,9 +140,9 @@ UINT_PTR CALLBACK PreviewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     int side = (inside.right < inside.bottom ? inside.right : inside.bottom) - 4;
     OwnedBitmap shown = path.empty() || side <= 0 ? nullptr : PreviewOf(path.c_str(), side);
     auto old = reinterpret_cast<HBITMAP>(SendMessageA(pane, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(shown.get())));
-    if (old) DeleteObject(old);
-    // The pane shows it from now on; the property keeps it until it is replaced or the dialog closes.
-    SetPropA(hook, ShownBitmap, shown.release());
+    // What the control gives back is the one shown before, or a copy it made of it.
+    const OwnedBitmap copy(old != owner->Shown.get() ? old : nullptr);
+    owner->Shown = std::move(shown);
     return 0;
 }
 
@@ -160,7 +161,7 @@ template <typename Text> std::vector<typename Text::value_type> FileBuffer(const
     return file;
 }
 
-template <typename Record, typename Text> void Fill(Record& options, HWND owner, const TOpenDialog& dialog, HINSTANCE pane,
+template <typename Record, typename Text> void Fill(Record& options, HWND owner, const TOpenDialog& dialog, const PaneTemplate& pane, Pane& shown,
                                                    const Text& filter, const Text& initialDir, const Text& title,
                                                    const Text& defaultExtension, std::vector<typename Text::value_type>& file) {
     options.hwndOwner = owner;
@@ -178,10 +179,11 @@ template <typename Record, typename Text> void Fill(Record& options, HWND owner,
     // holds no folder of a removable or network drive open.
     options.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_ENABLESIZING |
                     OFN_NOCHANGEDIR;
-    if (dialog.PicturePreview && pane) {
+    if (dialog.PicturePreview && pane.Handle()) {
         options.Flags |= OFN_ENABLEHOOK | OFN_ENABLETEMPLATEHANDLE;
-        options.hInstance = pane;
+        options.hInstance = pane.Handle();
         options.lpfnHook = PreviewHook;
+        options.lCustData = reinterpret_cast<LPARAM>(&shown);
     }
 }
 
@@ -201,12 +203,12 @@ bool ChosenOrThrow(BOOL chosen) {
     throw Exception(FormatText(UserText::FileDialogFailed, MissingDllMessage("COMDLG32.dll")));
 }
 
-bool RunAnsiDialog(HWND owner, TOpenDialog& dialog, HINSTANCE pane) {
+bool RunAnsiDialog(HWND owner, TOpenDialog& dialog, const PaneTemplate& pane, Pane& shown) {
     std::string filter = dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0';
     std::vector<char> file = FileBuffer(dialog.InitialDir);
     OPENFILENAMEA options = {};
     options.lStructSize = BeforeWindows2000() ? OPENFILENAME_SIZE_VERSION_400A : sizeof options;
-    Fill(options, owner, dialog, pane, filter, dialog.InitialDir, dialog.Title, dialog.DefaultExtension, file);
+    Fill(options, owner, dialog, pane, shown, filter, dialog.InitialDir, dialog.Title, dialog.DefaultExtension, file);
     auto* open = system_function::GetOpenFileNameA.Get();
     if (!open) NoDialog();
     if (!ChosenOrThrow(open(&options))) return false;
@@ -216,14 +218,15 @@ bool RunAnsiDialog(HWND owner, TOpenDialog& dialog, HINSTANCE pane) {
 }
 
 // The A dialog would give a name the code page cannot represent with best-fit substitutes.
-bool RunWideDialog(HWND owner, TOpenDialog& dialog, HINSTANCE pane, decltype(::GetOpenFileNameW)* open) {
+bool RunWideDialog(HWND owner, TOpenDialog& dialog, const PaneTemplate& pane, Pane& shown,
+                   decltype(::GetOpenFileNameW)* open) {
     const std::wstring filter = ToUtf16(dialog.FilterText + '\0' + dialog.FilterPattern + '\0' + '\0');
     const std::wstring initialDir = ToUtf16(dialog.InitialDir), title = ToUtf16(dialog.Title),
                        defaultExtension = ToUtf16(dialog.DefaultExtension);
     std::vector<wchar_t> file = FileBuffer(initialDir);
     OPENFILENAMEW options = {};
     options.lStructSize = BeforeWindows2000() ? OPENFILENAME_SIZE_VERSION_400W : sizeof options;
-    Fill(options, owner, dialog, pane, filter, initialDir, title, defaultExtension, file);
+    Fill(options, owner, dialog, pane, shown, filter, initialDir, title, defaultExtension, file);
     if (!ChosenOrThrow(open(&options))) return false;
     AnsiName chosen = ToAnsiName(file.data());
     dialog.FileName = chosen.Text;
@@ -237,5 +240,6 @@ bool Win32Backend::ExecuteOpenDialog(TOpenDialog& dialog) {
     auto* openWide = WideDialog();
     HWND owner = OwnerOfNewModal();
     const PaneTemplate pane;  // without memory for it, the dialog opens without a pane
-    return openWide ? RunWideDialog(owner, dialog, pane.Handle(), openWide) : RunAnsiDialog(owner, dialog, pane.Handle());
+    Pane shown;               // released after the dialog and its pane are gone
+    return openWide ? RunWideDialog(owner, dialog, pane, shown, openWide) : RunAnsiDialog(owner, dialog, pane, shown);
 }

@@ -55,7 +55,7 @@ FormWindow::FormWindow(TForm& form, HINSTANCE instance, HWND application)
     font_.reset(CreateFontA(-ScaleToScreen(form.Font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                             form.Font.Face.c_str()));
-    SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    SendMessageA(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
 }
 
 FormWindow& FormWindow::Of(const TForm& form) {
@@ -79,9 +79,9 @@ HWND OwnerOfNewModal() {
 void FormWindow::ShowDefaultButton() {
     const UINT pushButton = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
     HWND focus = GetFocus();
-    if (focus && !IsChild(window_, focus)) return;  // the focus is in another window: nothing to follow
-    HWND shown = focus && (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & pushButton) ? focus : GetDlgItem(window_, defaultId_);
-    for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (focus && !IsChild(Window(), focus)) return;  // the focus is in another window: nothing to follow
+    HWND shown = focus && (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & pushButton) ? focus : GetDlgItem(Window(), defaultId_);
+    for (HWND child = GetWindow(Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         LRESULT code = SendMessageA(child, WM_GETDLGCODE, 0, 0);
         if ((code & DLGC_DEFPUSHBUTTON) && child != shown) SendMessageA(child, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
         if ((code & DLGC_UNDEFPUSHBUTTON) && child == shown) SendMessageA(child, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
@@ -102,12 +102,12 @@ int FormWindow::TextWidth(const std::string& text) {
 
 void FormWindow::Show(const Bounds* placed) {
     Bounds at = placed ? *placed : CentredByClientSize(form_);
-    SetWindowPos(window_, nullptr, at.Left, at.Top, at.Width, at.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Window(), nullptr, at.Left, at.Top, at.Width, at.Height, SWP_NOZORDER | SWP_NOACTIVATE);
     // A window that is never shown costs the start no icon.
-    if (!placed_) SetProgramIcon(instance_, window_);
+    if (!placed_) SetProgramIcon(instance_, Window());
     placed_ = true;
-    ShowWindow(window_, SW_SHOWNORMAL);
-    UpdateWindow(window_);
+    ShowWindow(Window(), SW_SHOWNORMAL);
+    UpdateWindow(Window());
 }
 
 // The owner is enabled again before this window hides, so that the system
@@ -120,9 +120,9 @@ void FormWindow::ShowModal(const Bounds* placed) {
     outerModal_ = innermostModal;
     innermostModal = this;
     if (modalOwner_) EnableWindow(modalOwner_, FALSE);
-    SetWindowLongPtrA(window_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(modalOwner_));
+    SetWindowLongPtrA(Window(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(modalOwner_));
     Show(placed);
-    PumpMessages(window_);
+    PumpMessages(Window());
     EndModal();  // when WM_QUIT ended the loop
 }
 
@@ -133,7 +133,7 @@ void FormWindow::EndModal() {
         innermostModal = outerModal_;
     }
     modalOwner_ = nullptr;
-    ShowWindow(window_, SW_HIDE);
+    ShowWindow(Window(), SW_HIDE);
 }
 
 void FormWindow::Close() {
@@ -144,7 +144,7 @@ void FormWindow::Close() {
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->window_ = window;
+        self->Own(window);
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -154,8 +154,8 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
 // As the dialog manager does: back to the control that had the focus, else
 // (gone, or disabled meanwhile) the next tab stop after it.
 void FormWindow::RestoreFocus() {
-    HWND target = focus_ && IsChild(window_, focus_) ? focus_ : nullptr;
-    if (!target || !IsWindowEnabled(target)) target = GetNextDlgTabItem(window_, target, FALSE);
+    HWND target = focus_ && IsChild(Window(), focus_) ? focus_ : nullptr;
+    if (!target || !IsWindowEnabled(target)) target = GetNextDlgTabItem(Window(), target, FALSE);
     if (target) SetFocus(target);
 }
 
@@ -164,8 +164,8 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: {
         // A child's notice, or Enter and Esc as IDOK and IDCANCEL from the
         // dialog keys, which name the control by its id alone.
-        HWND from = lParam ? reinterpret_cast<HWND>(lParam) : GetDlgItem(window_, LOWORD(wParam));
-        TControl* control = GetParent(from) == window_ ? ControlOf(from) : nullptr;
+        HWND from = lParam ? reinterpret_cast<HWND>(lParam) : GetDlgItem(Window(), LOWORD(wParam));
+        TControl* control = GetParent(from) == Window() ? ControlOf(from) : nullptr;
         if (control && HIWORD(wParam) == BN_CLICKED) control->Click();
         if (control && HIWORD(wParam) == LBN_DBLCLK) control->DblClick();
         return 0;
@@ -176,7 +176,7 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     // Asked and set by IsDialogMessage, as of a dialog (DefDlgProc): Enter
     // with the focus on no push button goes to the default id, IDOK at first.
-    case DM_GETDEFID: return GetDlgItem(window_, defaultId_) ? MAKELRESULT(defaultId_, DC_HASDEFID) : 0;
+    case DM_GETDEFID: return GetDlgItem(Window(), defaultId_) ? MAKELRESULT(defaultId_, DC_HASDEFID) : 0;
     case DM_SETDEFID:
         defaultId_ = static_cast<int>(wParam);
         ShowDefaultButton();
@@ -184,7 +184,7 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
-            if (focus && IsChild(window_, focus)) focus_ = focus;
+            if (focus && IsChild(Window(), focus)) focus_ = focus;
         } else if (!HIWORD(wParam)) {
             RestoreFocus();
         }
@@ -192,12 +192,12 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS: RestoreFocus(); return 0;
     case WM_CLOSE: form_.Close(); return 0;
     case WM_SIZE:  // a picture fills the window
-        for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        for (HWND child = GetWindow(Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             if (TControl* control = ControlOf(child); control && control->Kind == ControlKind::Image)
                 MoveWindow(child, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
         break;
     }
-    return DefWindowProcA(window_, message, wParam, lParam);
+    return DefWindowProcA(Window(), message, wParam, lParam);
 }
 
 namespace {

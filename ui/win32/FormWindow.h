@@ -19,17 +19,12 @@ class TControl;
 
 class WindowPeer : public virtual ControlPeer {
 public:
-    explicit WindowPeer(HWND window) : window_(window) {}
-    // Unbound first: what the window hears while it is destroyed reaches no component.
-    ~WindowPeer() override {
-        SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
-        DestroyWindow(window_);
-    }
+    explicit WindowPeer(HWND window) : owned_(window) {}
 
-    void SetText(const std::string& text) override { SetWindowTextA(window_, text.c_str()); }
+    void SetText(const std::string& text) override { SetWindowTextA(Window(), text.c_str()); }
     std::string Text() const override {
-        std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(window_)) + 1);
-        int length = GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
+        std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(Window())) + 1);
+        int length = GetWindowTextA(Window(), text.data(), static_cast<int>(text.size()));
         return std::string(text.data(), static_cast<std::size_t>(length));
     }
     // A control that has the focus hands it on first, as Tab would take it:
@@ -37,15 +32,20 @@ public:
     // would reach nothing ("Never leave focus on a disabled control", The Old
     // New Thing, 2004-08-04).
     void SetEnabled(bool enabled) override {
-        if (!enabled && GetFocus() == window_ && (GetWindowLongA(window_, GWL_STYLE) & WS_CHILD))
-            if (HWND next = GetNextDlgTabItem(GetParent(window_), window_, FALSE); next && next != window_)
+        if (!enabled && GetFocus() == Window() && (GetWindowLongA(Window(), GWL_STYLE) & WS_CHILD))
+            if (HWND next = GetNextDlgTabItem(GetParent(Window()), Window(), FALSE); next && next != Window())
                 SetFocus(next);
-        EnableWindow(window_, enabled);
+        EnableWindow(Window(), enabled);
     }
-    bool Enabled() const override { return IsWindowEnabled(window_) != FALSE; }
+    bool Enabled() const override { return IsWindowEnabled(Window()) != FALSE; }
 
 protected:
-    HWND window_;
+    HWND Window() const { return owned_.get(); }
+    // For a window bound to its object as it is made (WM_NCCREATE).
+    void Own(HWND window) { owned_.reset(window); }
+
+private:
+    OwnedWindow owned_;
 };
 
 // A child window bound to its control, right after CreateWindowEx: the
@@ -66,7 +66,7 @@ public:
     // The program's other windows take no input until this one is closed.
     void ShowModal(const Bounds* placed) override;
     void Close() override;
-    std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(window_); }
+    std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(Window()); }
 
     static FormWindow& Of(const TForm& form);
     // Null for a window that is not a form's.

@@ -15,9 +15,9 @@ const int PeerOffset = 0;
 class ImageWindowPeer : public WindowPeer, public ImagePeer {
 public:
     explicit ImageWindowPeer(HWND window) : WindowPeer(window) {
-        SetWindowLongPtrA(window_, PeerOffset, reinterpret_cast<LONG_PTR>(this));
+        SetWindowLongPtrA(Window(), PeerOffset, reinterpret_cast<LONG_PTR>(this));
     }
-    ~ImageWindowPeer() override { SetWindowLongPtrA(window_, PeerOffset, 0); }
+    ~ImageWindowPeer() override { SetWindowLongPtrA(Window(), PeerOffset, 0); }
 
     void LoadPicture(const std::string& path) override {
         OwnedBitmap bitmap = LoadBitmapFile(path.c_str());
@@ -26,16 +26,16 @@ public:
         bitmap_ = std::move(bitmap);
         width_ = info.bmWidth;
         height_ = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
-        InvalidateRect(window_, nullptr, TRUE);
+        InvalidateRect(Window(), nullptr, TRUE);
     }
     int PictureWidth() const override { return width_; }
     int PictureHeight() const override { return height_; }
 
     void Paint() {
         PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window_, &paint);
+        HDC dc = BeginPaint(Window(), &paint);
         RECT client;
-        GetClientRect(window_, &client);
+        GetClientRect(Window(), &client);
         if (bitmap_) {
             MemoryDc picture(CreateCompatibleDC(dc));
             HGDIOBJ old = SelectObject(picture.get(), bitmap_.get());
@@ -45,7 +45,7 @@ public:
         } else {
             FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
         }
-        EndPaint(window_, &paint);
+        EndPaint(Window(), &paint);
     }
 
 private:

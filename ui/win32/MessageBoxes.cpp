@@ -7,7 +7,7 @@
 
 namespace {
 
-HHOOK hook = nullptr;
+HookHandle hook;
 
 // Catches the box as it is about to show: renames its buttons and centres it.
 LRESULT CALLBACK OnActivate(int code, WPARAM wParam, LPARAM lParam) {
@@ -22,20 +22,16 @@ LRESULT CALLBACK OnActivate(int code, WPARAM wParam, LPARAM lParam) {
             GetWindowRect(box, &outer);
             Bounds centred = CentredIn(ScreenBounds(), outer.right - outer.left, outer.bottom - outer.top);
             SetWindowPos(box, nullptr, centred.Left, centred.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            UnhookWindowsHookEx(hook);
-            hook = nullptr;
+            hook.reset();
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 int Show(HWND owner, const std::string& text, const std::string& caption, UINT flags) {
-    hook = SetWindowsHookExA(WH_CBT, OnActivate, nullptr, GetCurrentThreadId());
+    hook.reset(SetWindowsHookExA(WH_CBT, OnActivate, nullptr, GetCurrentThreadId()));
     int answer = MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
-    if (hook) {
-        UnhookWindowsHookEx(hook);
-        hook = nullptr;
-    }
+    hook.reset();  // when the box was never caught
     return answer;
 }
 

@@ -93,7 +93,7 @@ public:
     LabelPeer(HWND window, FormWindow& form, int height) : WindowPeer(window), form_(form), height_(height) {}
     void SetText(const std::string& text) override {
         WindowPeer::SetText(text);
-        SetWindowPos(window_, nullptr, 0, 0, form_.TextWidth(text), height_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(Window(), nullptr, 0, 0, form_.TextWidth(text), height_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
 private:
@@ -105,15 +105,15 @@ class ListPeer : public WindowPeer, public ListBoxPeer {
 public:
     explicit ListPeer(HWND window) : WindowPeer(window) {}
 
-    int Count() const override { return static_cast<int>(SendMessageA(window_, LB_GETCOUNT, 0, 0)); }
-    std::string Item(int index) const override { return ListItemText(window_, index); }
+    int Count() const override { return static_cast<int>(SendMessageA(Window(), LB_GETCOUNT, 0, 0)); }
+    std::string Item(int index) const override { return ListItemText(Window(), index); }
     void Add(const std::string& item) override {
-        SendMessageA(window_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        SendMessageA(Window(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     }
-    void Delete(int index) override { SendMessageA(window_, LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
-    void Clear() override { SendMessageA(window_, LB_RESETCONTENT, 0, 0); }
-    int ItemIndex() const override { return static_cast<int>(SendMessageA(window_, LB_GETCURSEL, 0, 0)); }
-    void SetItemIndex(int index) override { SendMessageA(window_, LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+    void Delete(int index) override { SendMessageA(Window(), LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+    void Clear() override { SendMessageA(Window(), LB_RESETCONTENT, 0, 0); }
+    int ItemIndex() const override { return static_cast<int>(SendMessageA(Window(), LB_GETCURSEL, 0, 0)); }
+    void SetItemIndex(int index) override { SendMessageA(Window(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
 };
 
 }  // namespace
