@@ -12,13 +12,10 @@ SelectionLists LoadSettings(Platform& platform) {
     AnsiName truePath = platform.System.TrueProgramPath();
     if (!truePath.Representable) throw Exception(UnrepresentableProgramFolderText(truePath));
     std::string path = ChangeFileExt(ProgramPath(platform.System), SettingsExtension);
-    std::optional<SettingsContent> content = LoadSettingsFile(platform.Files, path);
-    SelectionLists lists;
-    if (!content) return lists;
+    std::optional<SelectionLists> read = LoadSettingsFile(platform.Files, path);
+    if (!read) return {};
     // A final "\" is added unless there is one (a trail byte 5C is none); an
     // empty or missing line becomes "\".
-    lists.SoundFolder = std::move(content->FolderLine);
-    if (!EndsWithSeparator(lists.SoundFolder)) lists.SoundFolder += '\\';
-    lists.Names = std::move(content->Candidates);
-    return lists;
+    if (!EndsWithSeparator(read->SoundFolder)) read->SoundFolder += '\\';
+    return std::move(*read);
 }

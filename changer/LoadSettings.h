@@ -4,14 +4,8 @@
 #include <string>
 
 #include "changer/Platform.h"
-#include "common/CandidateLists.h"
+#include "common/SettingsReader.h"
 
-struct SelectionLists {
-    std::string SoundFolder;  // ends in "\"
-    CandidateLists Names;     // at most MaxEntries each, in file order
-
-    const std::vector<std::string>& operator[](Category category) const { return Names[IndexOf(category)]; }
-};
-
-// Empty lists when there is no settings file; throws EInOutError when it cannot be read.
+// The sound folder ends in "\". Empty lists when there is no settings file;
+// throws EInOutError when it cannot be read.
 SelectionLists LoadSettings(Platform& platform);

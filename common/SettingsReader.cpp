@@ -18,19 +18,19 @@ bool ReadSlots(LineReader& reader, std::vector<std::string>& names) {
 }
 
 // False where the rules stop.
-bool ReadInto(LineReader& reader, SettingsContent& content) {
+bool ReadInto(LineReader& reader, SelectionLists& content) {
     reader.SkipLine();  // folder header, never compared
-    content.FolderLine = reader.ReadLine();
+    content.SoundFolder = reader.ReadLine();
 
     for (Category category : {Category::StartSound, Category::ExitSound, Category::ScreenSaver}) {
         reader.SkipLine();  // section header, never compared
-        if (!ReadSlots(reader, content.Candidates[IndexOf(category)])) return false;
+        if (!ReadSlots(reader, content.Names[IndexOf(category)])) return false;
     }
 
     // Only this header is checked: a file of another layout or encoding must
     // not fill the wallpaper list.
     if (reader.ReadLine() != SettingsText::SectionHeader(Category::Wallpaper)) return false;
-    return ReadSlots(reader, content.Candidates[IndexOf(Category::Wallpaper)]);
+    return ReadSlots(reader, content.Names[IndexOf(Category::Wallpaper)]);
 }
 
 }  // namespace
@@ -39,9 +39,9 @@ bool IsEmptySlot(std::string_view line) {
     return line.substr(0, SettingsText::NotUse.size()) == SettingsText::NotUse;
 }
 
-SettingsContent ReadSettings(ByteSource& source) {
+SelectionLists ReadSettings(ByteSource& source) {
     LineReader reader(source);
-    SettingsContent content;
+    SelectionLists content;
     ReadInto(reader, content);
     return content;
 }
@@ -60,7 +60,7 @@ std::string SettingsFolderText(const std::string& path) {
     return AboutPath(UserText::SettingsIsAFolder, path, UserText::MoveTheFolderAway);
 }
 
-std::optional<SettingsContent> LoadSettingsFile(FileReader& files, const std::string& path) {
+std::optional<SelectionLists> LoadSettingsFile(FileReader& files, const std::string& path) {
     switch (FindSettingsFile(files, path)) {
     case SettingsEntry::File: break;
     // Access denied is what opening a folder as a file gives.

@@ -11,13 +11,12 @@
 #include "common/LineReader.h"
 #include "platform/Ports.h"
 
-struct SettingsContent {
-    std::string FolderLine;  // line 2 as is: the sound folder, with or without its final "\"
-    CandidateLists Candidates;
+// The settings file as read: the candidates of each category and the sound folder.
+struct SelectionLists {
+    std::string SoundFolder;  // line 2 as is, with or without its final "\"
+    CandidateLists Names;     // at most MaxEntries each, in file order
 
-    const std::vector<std::string>& operator[](Category category) const {
-        return Candidates[IndexOf(category)];
-    }
+    const std::vector<std::string>& operator[](Category category) const { return Names[IndexOf(category)]; }
 };
 
 // The first seven bytes are "Not use".
@@ -25,7 +24,7 @@ bool IsEmptySlot(std::string_view line);
 
 // Up to where the rules stop: the data ends before a slot line, or line 21
 // is no wallpaper header.
-SettingsContent ReadSettings(ByteSource& source);
+SelectionLists ReadSettings(ByteSource& source);
 
 // What stands at the settings file's path: a file that passes FileExists, a
 // file that does not (dated outside 1980 to 2107), a folder, or nothing.
@@ -40,4 +39,4 @@ std::string SettingsFolderText(const std::string& path);
 // Reads the file as it comes, without a copy of it whole; nullopt when no
 // file passes FileExists there. Throws EInOutError on a read failure and for
 // a folder in the file's place.
-std::optional<SettingsContent> LoadSettingsFile(FileReader& files, const std::string& path);
+std::optional<SelectionLists> LoadSettingsFile(FileReader& files, const std::string& path);

@@ -25,4 +25,4 @@ bool LooksLikeUtf16(std::string_view bytes);
 // Rereads the file's bytes by LineRules::TextEditor for a name a save of read
 // would not write back (headers and notes are rewritten, so are no names), or
 // text after "Not use" in a slot line; nullopt when nothing would be lost.
-std::optional<UnreadCauses> FindUnreadCandidates(std::string_view bytes, const SettingsContent& read);
+std::optional<UnreadCauses> FindUnreadCandidates(std::string_view bytes, const SelectionLists& read);

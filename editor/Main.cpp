@@ -213,12 +213,12 @@ void TfmMain::LoadSettings() {
     if (load.Notice) ShowError(*load.Notice);
 }
 
-void TfmMain::ShowLoaded(SettingsContent content) {
+void TfmMain::ShowLoaded(SelectionLists content) {
     // Drops one final "\", never a trail byte 5C.
-    if (EndsWithSeparator(content.FolderLine)) content.FolderLine.pop_back();
-    FilePath1->SetCaption(content.FolderLine);
+    if (EndsWithSeparator(content.SoundFolder)) content.SoundFolder.pop_back();
+    FilePath1->SetCaption(content.SoundFolder);
     for (Category category : AllCategories) {
-        for (std::string& kept : content.Candidates[IndexOf(category)]) {
+        for (std::string& kept : content.Names[IndexOf(category)]) {
             // Moved out: a long name is held by the list and here, not a third time.
             const std::string name = std::move(kept);
             View(category).List.Add(name);

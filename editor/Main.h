@@ -91,7 +91,7 @@ private:
     void LoadSettings();
     // In file order, each name listed and then checked: while a not-found box
     // stands, its list shows the names up to it.
-    void ShowLoaded(SettingsContent content);
+    void ShowLoaded(SelectionLists content);
     // Its ANSI name may open another folder, so nothing is read or written there.
     bool RefuseUnrepresentableProgramFolder();
     // False on cancel, or after saying why the chosen file cannot be a candidate.

@@ -44,7 +44,7 @@ struct LoadedSettings {
 // it: no box stands while the file is open.
 struct SettingsFileLoad {
     LoadedSettings Loaded;
-    std::optional<SettingsContent> Content;  // nullopt where nothing of the file is listed
+    std::optional<SelectionLists> Content;  // nullopt where nothing of the file is listed
     // Said once the window shows, when it lists none of what stands there: a
     // file dated outside 1980 to 2107, a folder, a file saved as UTF-16.
     std::optional<std::string> Notice;

@@ -70,9 +70,9 @@ Reading ReadOnce(const char* path) {
 #endif
     CheckIo(opened.Error);
     CountingSource counted(std::move(opened.File));
-    const SettingsContent content = ReadSettings(counted);
-    Reading reading{counted.Bytes, content.FolderLine.size()};
-    for (const auto& names : content.Candidates)
+    const SelectionLists content = ReadSettings(counted);
+    Reading reading{counted.Bytes, content.SoundFolder.size()};
+    for (const auto& names : content.Names)
         for (const std::string& name : names) reading.kept += name.size();
     return reading;
 }

@@ -17,7 +17,7 @@ TEST(LoadSettings, FindsTheFileByTheProgramsNameWithDat) {
     fake.Files.AddFile(SettingsPath, Join(CompleteLines()));
     SelectionLists lists = LoadSettings(fake.Ports);
     EXPECT_EQ(lists.SoundFolder, "D:\\SOUNDS\\");
-    EXPECT_EQ(lists.Names, CompleteContent().Candidates);
+    EXPECT_EQ(lists.Names, CompleteContent().Names);
 
     fake.System.ModuleFileName = "C:\\Shufflo\\Other.exe";
     EXPECT_TRUE(LoadSettings(fake.Ports)[Category::Wallpaper].empty()) << "Other.DAT does not exist";

@@ -267,10 +267,10 @@ TEST_P(FileSystemContract, SettingsFileRoundTrip) {
     ASSERT_EQ(created.File->Close(), 0);
     created.File.reset();
 
-    std::optional<SettingsContent> read = LoadSettingsFile(files, At("SHUFFLO.DAT"));
+    std::optional<SelectionLists> read = LoadSettingsFile(files, At("SHUFFLO.DAT"));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->FolderLine, "D:\\SOUNDS\\");
-    EXPECT_EQ(read->Candidates, lists);
+    EXPECT_EQ(read->SoundFolder, "D:\\SOUNDS\\");
+    EXPECT_EQ(read->Names, lists);
 }
 
 }  // namespace

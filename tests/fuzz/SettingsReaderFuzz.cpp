@@ -14,7 +14,7 @@
 
 namespace {
 
-SettingsContent Read(std::string_view data, std::size_t chunk) {
+SelectionLists Read(std::string_view data, std::size_t chunk) {
     ChunkedSource source(data, chunk);
     return ReadSettings(source);
 }
@@ -30,20 +30,20 @@ bool Survives(const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     std::string_view data(reinterpret_cast<const char*>(bytes), size);
 
-    SettingsContent whole = Read(data, 64 * 1024);
+    SelectionLists whole = Read(data, 64 * 1024);
     CHECK(Read(data, 1) == whole);
     CHECK(Read(data, 3) == whole);
-    for (const auto& names : whole.Candidates) CHECK(names.size() <= MaxEntries);
+    for (const auto& names : whole.Names) CHECK(names.size() <= MaxEntries);
 
-    std::string folder = whole.FolderLine;
+    std::string folder = whole.SoundFolder;
     if (folder.find_first_of("\r\x1A") != std::string::npos) return 0;
     CandidateLists lists;
     for (int i = 0; i < CategoryCount; ++i)
-        for (const std::string& name : whole.Candidates[i])
+        for (const std::string& name : whole.Names[i])
             if (Survives(name)) lists[i].push_back(name);
 
-    SettingsContent again = Read(FormatSettings(folder, lists), 64 * 1024);
-    CHECK(again.FolderLine == folder + '\\');
-    CHECK(again.Candidates == lists);
+    SelectionLists again = Read(FormatSettings(folder, lists), 64 * 1024);
+    CHECK(again.SoundFolder == folder + '\\');
+    CHECK(again.Names == lists);
     return 0;
 }

@@ -63,10 +63,10 @@ Lines WithLine(int number, std::string text, Lines lines) {
     return lines;
 }
 
-SettingsContent CompleteContent() {
-    SettingsContent content;
-    content.FolderLine = "D:\\SOUNDS\\";
-    content.Candidates = {{
+SelectionLists CompleteContent() {
+    SelectionLists content;
+    content.SoundFolder = "D:\\SOUNDS\\";
+    content.Names = {{
         {"chime.wav", "fanfare.wav"},
         {"gong.wav"},
         {},

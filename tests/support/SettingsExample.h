@@ -8,8 +8,8 @@
 #include "common/SettingsReader.h"
 
 // What the tests compare the reading's result by.
-inline bool operator==(const SettingsContent& a, const SettingsContent& b) {
-    return a.FolderLine == b.FolderLine && a.Candidates == b.Candidates;
+inline bool operator==(const SelectionLists& a, const SelectionLists& b) {
+    return a.SoundFolder == b.SoundFolder && a.Names == b.Names;
 }
 
 namespace settings_example {
@@ -32,6 +32,6 @@ Lines FirstLines(std::size_t count);
 Lines WithLine(int number, std::string text, Lines lines = CompleteLines());
 
 // What the complete file reads as.
-SettingsContent CompleteContent();
+SelectionLists CompleteContent();
 
 }  // namespace settings_example

@@ -13,15 +13,15 @@ namespace {
 
 using namespace settings_example;
 
-SettingsContent Content(std::string folder, std::vector<std::string> start, std::vector<std::string> exit,
+SelectionLists Content(std::string folder, std::vector<std::string> start, std::vector<std::string> exit,
                         std::vector<std::string> savers, std::vector<std::string> wallpapers) {
-    SettingsContent content;
-    content.FolderLine = std::move(folder);
-    content.Candidates = {{std::move(start), std::move(exit), std::move(savers), std::move(wallpapers)}};
+    SelectionLists content;
+    content.SoundFolder = std::move(folder);
+    content.Names = {{std::move(start), std::move(exit), std::move(savers), std::move(wallpapers)}};
     return content;
 }
 
-SettingsContent Read(const std::string& data, std::size_t chunk) {
+SelectionLists Read(const std::string& data, std::size_t chunk) {
     ChunkedSource source(data, chunk);
     return ReadSettings(source);
 }
@@ -29,11 +29,11 @@ SettingsContent Read(const std::string& data, std::size_t chunk) {
 struct ReaderCase {
     std::string why;
     std::string data;
-    SettingsContent expected;
+    SelectionLists expected;
 };
 
 std::vector<ReaderCase> ReaderCases() {
-    const SettingsContent complete = CompleteContent();
+    const SelectionLists complete = CompleteContent();
     const std::vector<std::string> fiveWallpapers = complete[Category::Wallpaper];
     const std::string wallpaperHeaderInUtf8 =
         "\xe3\x80\x90\x20\xe5\xa3\x81\xe7\xb4\x99\xe3\x82\x92\xe6\x8c\x87\xe5\xae\x9a\x28\x4d\x61\x78\x3a\x35"
@@ -112,7 +112,7 @@ TEST(SettingsReader, NeverMoreThanFiveNamesPerCategory) {
     Lines lines = CompleteLines();
     for (int line = 4; line <= 8; ++line) lines[line - 1] = "s" + std::to_string(line) + ".wav";
     lines[8] = "sixth.wav";
-    SettingsContent content = Read(Join(lines), 64 * 1024);
+    SelectionLists content = Read(Join(lines), 64 * 1024);
     EXPECT_EQ(content[Category::StartSound].size(), 5u);
     EXPECT_EQ(content[Category::ExitSound], std::vector<std::string>{"gong.wav"});
 }
@@ -122,7 +122,7 @@ const std::string SettingsPath = "C:\\Program Files\\Shufflo\\Shufflo.dat";
 TEST(LoadSettingsFile, ReadsAFileThatExists) {
     FakeFileSystem files;
     files.AddFile(SettingsPath, Join(CompleteLines()));
-    std::optional<SettingsContent> read = LoadSettingsFile(files, "c:\\program files\\shufflo\\SHUFFLO.DAT");
+    std::optional<SelectionLists> read = LoadSettingsFile(files, "c:\\program files\\shufflo\\SHUFFLO.DAT");
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, CompleteContent());
 }

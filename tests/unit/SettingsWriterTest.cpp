@@ -95,9 +95,9 @@ TEST(SettingsWriter, ReadsBackWhatItWrote) {
                              {"Flying Windows.scr"}, {}}};
     std::string text = FormatSettings("D:\\表", lists);
     MemorySource source(text);
-    SettingsContent read = ReadSettings(source);
-    EXPECT_EQ(read.FolderLine, "D:\\表\\");
-    EXPECT_EQ(read.Candidates, lists);
+    SelectionLists read = ReadSettings(source);
+    EXPECT_EQ(read.SoundFolder, "D:\\表\\");
+    EXPECT_EQ(read.Names, lists);
 }
 
 }  // namespace
