@@ -11,6 +11,7 @@
 #include "common/SettingsReader.h"
 #include "common/SettingsWriter.h"
 #include "support/ChunkedSource.h"
+#include "support/SettingsExample.h"  // the comparison of two readings
 
 namespace {
 
