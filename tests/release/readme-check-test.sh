@@ -304,7 +304,7 @@ while IFS='|' read -r source from to want_text; do
         sed 's/^/    | /' "$work/err"
     fi
 done <<'EOF'
-editor/MainLayout.cpp|"追 加"|"取 込"|button caption "取 込" is missing
+editor/Main.cpp|"追 加"|"取 込"|button caption "取 込" is missing
 base/UserTexts.h|"ﾃﾞｨｽｸがいっぱいです"|"ﾃﾞｨｽｸに空きがありません"|program text "ﾃﾞｨｽｸに空きがありません" is missing
 common/SettingsTexts.cpp|"【 壁紙を指定(Max:5) 】"|"【 壁紙を選択(Max:5) 】"|program text "【 壁紙を選択(Max:5) 】" is missing
 changer/Shufflo.rc|壁紙の変更"|壁紙の切替"|file description "ログオン時のサウンド・ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の切替" is missing
