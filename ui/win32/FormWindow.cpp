@@ -103,11 +103,14 @@ int FormWindow::TextWidth(const std::string& text) {
 void FormWindow::Show(const Bounds* placed) {
     Bounds at = placed ? *placed : CentredByClientSize(form_);
     SetWindowPos(Window(), nullptr, at.Left, at.Top, at.Width, at.Height, SWP_NOZORDER | SWP_NOACTIVATE);
-    // A window that is never shown costs the start no icon.
-    if (!placed_) SetProgramIcon(instance_, Window());
-    placed_ = true;
     ShowWindow(Window(), SW_SHOWNORMAL);
     UpdateWindow(Window());
+    // Once it is up, and only for a window that is ever shown: until then the
+    // title bar draws the class's icon, whose small form the system takes from
+    // the same resource (RegisterClassA leaves hIconSm to it), so nothing
+    // changes to the eye, and the window is not kept waiting for the icon.
+    if (!placed_) SetProgramIcon(instance_, Window());
+    placed_ = true;
 }
 
 // The owner is enabled again before this window hides, so that the system
