@@ -17,3 +17,12 @@ struct AnsiName {
 
 // Unknown counts as not exact.
 inline AnsiName UnknownName(std::string ansiText, int error) { return {std::move(ansiText), false, true, error}; }
+
+// What the programs say of such a name (an A call would use a best-fit
+// substitute and may open another file), or of one Windows could not give as
+// UTF-16 to check.
+std::string UnrepresentableProgramFolderText(const AnsiName& programPath);
+
+// "理由：", the system's message for the error code and a line break;
+// empty when the name is not Unknown or has no code.
+std::string UnknownNameReason(const AnsiName& name);

@@ -16,7 +16,7 @@
     TEXT(IoErrorCode, "I/O ｴﾗｰ (%s)") \
     TEXT(MissingDll, "Windows の部品 %s を読み込めません") \
     \
-    /* A program folder name the code page cannot represent (common/UnrepresentableNames.cpp); both programs */ \
+    /* A program folder name the code page cannot represent (base/AnsiName.cpp); both programs */ \
     TEXT(Reason, "理由：") \
     TEXT(ProgramFolderUnknown, "プログラムのフォルダの名前を、Windows から確かめられませんでした。") \
     TEXT(ProgramFolderUnrepresentable, "プログラムのフォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があります。") \

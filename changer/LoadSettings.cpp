@@ -4,7 +4,7 @@
 #include "base/PathNames.h"
 #include "common/SettingsReader.h"
 #include "common/SystemPaths.h"
-#include "common/UnrepresentableNames.h"
+#include "base/AnsiName.h"
 #include "base/Exception.h"
 
 SelectionLists LoadSettings(Platform& platform) {

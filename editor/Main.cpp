@@ -12,7 +12,7 @@
 #include "base/UserTexts.h"
 #include "base/Version.h"
 #include "common/SystemPaths.h"
-#include "common/UnrepresentableNames.h"
+#include "base/AnsiName.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/UnrepresentableNames.h"
+#include "base/AnsiName.h"
 
 #include "base/Exception.h"
 #include "base/PathNames.h"
