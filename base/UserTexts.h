@@ -1,10 +1,33 @@
 #pragma once
-// The fixed texts the programs show (code page 932 at run time): UserText::FileNotFound,
-// UserText::Rows. FormatText fills "%s"; "\r" breaks a message box line. Captions,
-// settings lines and dialog texts: editor/Main.cpp (its table and dialogs),
-// common/SettingsTexts.cpp. No platform headers: the tests and release checks compile it too.
+// The fixed texts the programs show (code page 932 at run time), each table
+// beside the code that shows it: here what both programs show (I/O errors,
+// the code page box, a program folder the code page cannot represent); the
+// settings file's messages in common/SettingsTexts.h, the window layer's in
+// ui/UiTexts.h, the changer's in changer/ChangerTexts.h, the editor's in
+// editor/EditorTexts.h. Each text is UserText::Name, and UserText::NameUtf16
+// for a box that must read right whatever the code page. FormatText fills
+// "%s"; "\r" breaks a message box line. No platform headers: the tests and the
+// release checks compile them too.
 
-#define SHUFFLO_USER_TEXTS(TEXT) \
+namespace UserText {
+struct Row {
+    const char* Name;
+    const char* Text;
+};
+}  // namespace UserText
+
+// A table's texts in UserText, and its rows (each name and text) for the checks.
+#define SHUFFLO_TEXT_CONSTANT(name, text) inline constexpr char name[] = text;
+#define SHUFFLO_TEXT_UTF16(name, text) inline constexpr char16_t name##Utf16[] = u"" text;
+#define SHUFFLO_TEXT_ROW(name, text) Row{#name, name},
+#define SHUFFLO_TEXT_TABLE(rows, LIST)                          \
+    namespace UserText {                                        \
+    LIST(SHUFFLO_TEXT_CONSTANT)                                 \
+    LIST(SHUFFLO_TEXT_UTF16)                                    \
+    inline constexpr Row rows[] = {LIST(SHUFFLO_TEXT_ROW)};     \
+    }
+
+#define SHUFFLO_SHARED_TEXTS(TEXT) \
     /* Input/output errors, by code (base/IoError.cpp); both programs */ \
     TEXT(FileNotFound, "ﾌｧｲﾙが見つかりません") \
     TEXT(InvalidFileName, "不正なﾌｧｲﾙ名です") \
@@ -30,133 +53,6 @@
     TEXT(CodePageHowTo, "「地域」の「システム ロケールの変更」で「日本語 (日本)」を選び、" \
                         "UTF-8 のベータの項目をオフにして、再起動して下さい。") \
     TEXT(CodePageInEnglish, "Set system locale to Japanese, UTF-8 beta off: code page %s is not 932.") \
-    \
-    /* Shufflo: the error box (changer/ChangeRun.cpp): KIND がﾓｼﾞｭｰﾙ FILE の ADDRESS で発生しました。 */ \
-    TEXT(ApplicationErrorCaption, "ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ") \
-    TEXT(ErrorInModule, "がﾓｼﾞｭｰﾙ ") \
-    TEXT(ErrorAtAddress, " の ") \
-    TEXT(ErrorOccurred, " で発生しました。") \
-    \
-    /* Shufflo: the desktop settings it reads and writes (changer/DesktopStore.cpp) */ \
-    TEXT(RegistryReadFailed, "'%s' の取得に失敗しました") \
-    TEXT(RegistryTypeInvalid, "'%s' のﾃﾞｰﾀ型が不正です") \
-    TEXT(RegistryWriteFailed, "'%s' の設定に失敗しました") \
-    TEXT(IniWriteFailed, "%s に書き込めません") \
-    \
-    /* Utility: its titles (editor/Main.cpp, editor/Disp.cpp) */ \
-    TEXT(ApplicationTitle, "ｻｳﾝﾄﾞ･ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択") \
-    TEXT(MainWindowTitle, "サウンド・ｽｸﾘｰﾝｾｰﾊﾞｰ･壁紙の選択  Ver ") \
-    TEXT(PreviewTitle, "壁紙の表示") \
-    TEXT(PictureSizeTitle, "画像サイズ [") \
-    TEXT(PictureSizeBy, "×") \
-    \
-    /* Utility: play, show, remove and add (editor/Main.cpp) */ \
-    TEXT(FileBelow, "下記のファイルを") \
-    TEXT(CouldNotPlay, "再生できませんでした") \
-    TEXT(CouldNotOpen, "開けませんでした") \
-    TEXT(FileBelowNotFound, "下記のファイルが見つかりません。") \
-    TEXT(FileBelowPathTooLong, "下記のファイルは、パスが長すぎるため、Windows から使えません。") \
-    TEXT(MoveToShorterPath, "パスが短いフォルダに移してから、選び直して下さい。") \
-    TEXT(RemoveQuestion, "を除外しても良いですか？") \
-    TEXT(ChosenNameUnrepresentable, "選んだファイルの名前に、Windows の文字コード（Shift-JIS）で表せない文字があるため、追加できません。") \
-    TEXT(RenameAndChooseAgain, "ファイル（またはフォルダ）の名前を変えてから、選び直して下さい。") \
-    TEXT(ChosenNameNotUse, "選んだファイルの名前が \"Not use\" で始まるため、追加できません。") \
-    TEXT(NotUseNameVanishes, "\"Not use\" で始まる名前は、設定ファイルでは使わない欄の印になり、次に起動したときに消えてしまいます。\r" \
-                             "ファイルの名前を変えてから、選び直して下さい。") \
-    TEXT(KeepTheFolder, "フォルダを変更しないで下さい。") \
-    TEXT(ScreenSaverOnlyFor32Bit, "選んだスクリーンセーバーは、32 ビットのプログラムにだけ見えるフォルダ（SysWOW64）にあり、" \
-                                  "64 ビット版の Windows では動かないため、追加できません。") \
-    TEXT(ChooseWith64BitEditor, "64 ビット版 Windows 用の Utility.exe（win64 の zip）で、選び直して下さい。") \
-    \
-    /* Utility: why the shell could not play or open a file (editor/Main.cpp) */ \
-    TEXT(SoundNotPlayable, "サウンドとして再生できない形式か、音を鳴らす装置が使えません") \
-    TEXT(OutOfMemory, "ﾒﾓﾘが足りません") \
-    TEXT(BadProgramFormat, "ﾌﾟﾛｸﾞﾗﾑの形式が正しくありません") \
-    TEXT(FileInUse, "ほかのﾌﾟﾛｸﾞﾗﾑが使用中です") \
-    TEXT(NoProgramForFile, "このﾌｧｲﾙを開くﾌﾟﾛｸﾞﾗﾑが登録されていません") \
-    TEXT(ProgramTalkFailed, "ﾌﾟﾛｸﾞﾗﾑとのやり取りに失敗しました") \
-    TEXT(DllNotFound, "必要な DLL が見つかりません") \
-    TEXT(ShellErrorCode, "ShellExecute ｴﾗｰ (%s)") \
-    \
-    /* Utility: a settings file it will not load or save over (editor/SettingsFile.cpp, Main.cpp; common/SettingsReader.cpp) */ \
-    TEXT(CandidatesUnread, "設定ファイルに、読み込めなかった候補があります。") \
-    TEXT(UnreadOtherEncoding, "・文字コードが Shift-JIS ではありません（UTF-8 など）。\r") \
-    TEXT(UnreadOtherLineEnds, "・改行が CR LF ではありません（LF だけなど）。\r") \
-    TEXT(UnreadCtrlZ, "・途中に Ctrl-Z (1A) の文字があります。\r") \
-    TEXT(UnreadHeader, "行目が見出し「") \
-    TEXT(UnreadHeaderEnd, "」と違います。\r") \
-    TEXT(UnreadPastLayout, "行目に、保存すると消える文字があります（候補は26行目まで）。\r") \
-    TEXT(UnreadAfterNotUse, "行目の \"Not use\" の後ろに、保存すると消える文字があります。\r") \
-    TEXT(UnreadNotSaved, "このまま保存すると、それらの候補が消えるため、保存しません。\r" \
-                         "設定ファイルを Shift-JIS（ANSI）、改行 CR LF で保存し直すか、削除してから、起動し直して下さい。") \
-    TEXT(SettingsUnread, "設定ファイルを読み込めなかったため、保存できません。") \
-    TEXT(SettingsUndated, "設定ファイルの更新日時が 1980 年から 2107 年の間にないため、読み込めません。") \
-    TEXT(ResaveOrDeleteSettings, "メモ帳などで開いて上書き保存するか、削除してから、起動し直して下さい。") \
-    TEXT(SettingsChangedSinceLoad, "設定ファイルが、読み込んだ後に、ほかのプログラムで変更されました。") \
-    TEXT(SaveOverChange, "保存すると、その変更は失われます。保存しても良いですか？") \
-    TEXT(SettingsMadeSinceStart, "設定ファイルが、起動した後に、ほかのプログラムで作られました。") \
-    TEXT(SaveOverMadeFile, "保存すると、そのファイルの内容は失われます。保存しても良いですか？") \
-    TEXT(SettingsDeletedSinceLoad, "設定ファイルが、読み込んだ後に、ほかのプログラムで削除されました。") \
-    TEXT(SaveMakesItAgain, "保存すると、設定ファイルが作り直されます。保存しても良いですか？") \
-    TEXT(RemoveCauseAndRestart, "原因を取り除いてから、起動し直して下さい。") \
-    TEXT(SettingsIsAFolder, "設定ファイルの場所に、同じ名前のフォルダがあります。") \
-    TEXT(MoveTheFolderAway, "そのフォルダを別の場所に移すか、名前を変えて下さい") \
-    TEXT(SettingsPathTooLong, "設定ファイルのパスが長すぎるため、読み込めません。") \
-    TEXT(WorkingNameTaken, "作業用のファイルと同じ名前のものが、すでにあるため、保存できません。") \
-    TEXT(MoveItAndSaveAgain, "それを別のフォルダに移すか、名前を変えてから、保存し直して下さい。") \
-    \
-    /* Utility: the start-up shortcut (editor/Main.cpp) */ \
-    TEXT(StartupRegistered, "自動起動の登録完了") \
-    TEXT(StartupRemoved, "自動起動の解除完了") \
-    TEXT(OleErrorCode, "OLE ｴﾗｰ %s") \
-    TEXT(InterfaceNotSupported, "Interface はｻﾎﾟｰﾄされていません") \
-    TEXT(NoStartupFolder, "ｽﾀｰﾄｱｯﾌﾟ ﾌｫﾙﾀﾞが見つかりません") \
-    TEXT(StartupFolderUnknown, "スタートアップ フォルダの名前を、Windows から確かめられなかったため、") \
-    TEXT(StartupFolderUnrepresentable, "スタートアップ フォルダの名前に、Windows の文字コード（Shift-JIS）で表せない文字があるため、") \
-    TEXT(CannotRegisterStartup, "自動起動を登録できません") \
-    TEXT(CannotRemoveStartup, "自動起動を解除できません") \
-    TEXT(OpenStartupFolder, "エクスプローラーでスタートアップ フォルダを開き、") \
-    TEXT(MakeShortcutByHand, "Shufflo.exe へのショートカットを手で作って下さい") \
-    TEXT(DeleteShortcutByHand, "「Windows動作変更」を手で削除して下さい") \
-    TEXT(ShortcutNotMade, "ｼｮｰﾄｶｯﾄを作成できませんでした") \
-    TEXT(ShortcutMisdirected, "作ったショートカットが Shufflo.exe を指していないため、") \
-    TEXT(ShortcutTarget, "指している先：") \
-    TEXT(MoveToShortFolder, "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ" \
-                            "（Readme.txt の「インストール」）に移して、登録し直して下さい") \
-    TEXT(ChangerMissing, "Shufflo.exe が Utility.exe と同じフォルダにないため、") \
-    TEXT(UnpackBothPrograms, "zip の中身を一つのフォルダに展開し、そこの Utility.exe から登録し直して下さい") \
-    TEXT(ShortcutNotDeleted, "ｼｮｰﾄｶｯﾄを削除できませんでした") \
-    \
-    /* Utility: message boxes and pictures (ui/TApplication.cpp, ui/StdCtrls.h, ui/win32/FileDialogs.cpp) */ \
-    TEXT(WarningCaption, "警告") \
-    TEXT(ErrorCaption, "ｴﾗｰ") \
-    TEXT(InformationCaption, "情報") \
-    TEXT(OkButton, "OK") \
-    TEXT(CancelButton, "ｷｬﾝｾﾙ") \
-    TEXT(InvalidBitmap, "ﾋﾞｯﾄﾏｯﾌﾟ ｲﾒｰｼﾞが不正です") \
-    TEXT(PictureTooLarge, "この画像（%s）は大きすぎるため、ここでは表示できません。") \
-    TEXT(WallpaperUsedAsItIs, "壁紙には、そのまま使われます") \
-    TEXT(FileDialogFailed, "ファイルを選ぶ画面を開けませんでした (%s)") \
-    TEXT(FileDialogErrorCode, "ｺｰﾄﾞ %s")
+    TEXT(OutOfMemory, "ﾒﾓﾘが足りません")
 
-namespace UserText {
-
-#define SHUFFLO_USER_TEXT_CONSTANT(name, text) inline constexpr char name[] = text;
-SHUFFLO_USER_TEXTS(SHUFFLO_USER_TEXT_CONSTANT)
-#undef SHUFFLO_USER_TEXT_CONSTANT
-
-// The same texts in UTF-16, for a box that must read right whatever the code page.
-#define SHUFFLO_USER_TEXT_UTF16(name, text) inline constexpr char16_t name##Utf16[] = u"" text;
-SHUFFLO_USER_TEXTS(SHUFFLO_USER_TEXT_UTF16)
-#undef SHUFFLO_USER_TEXT_UTF16
-
-struct Row {
-    const char* Name;
-    const char* Text;
-};
-
-#define SHUFFLO_USER_TEXT_ROW(name, text) Row{#name, name},
-inline constexpr Row Rows[] = {SHUFFLO_USER_TEXTS(SHUFFLO_USER_TEXT_ROW)};
-#undef SHUFFLO_USER_TEXT_ROW
-
-}  // namespace UserText
+SHUFFLO_TEXT_TABLE(SharedRows, SHUFFLO_SHARED_TEXTS)

@@ -12,6 +12,7 @@
 #include "base/Exception.h"
 #include "base/NumberText.h"
 #include "base/UserTexts.h"
+#include "changer/ChangerTexts.h"
 #include "common/SystemPaths.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "base/PathNames.h"
 #include "base/NumberText.h"
 #include "base/UserTexts.h"
+#include "changer/ChangerTexts.h"
 #include "common/SystemPaths.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/Category.h"
+#include "base/UserTexts.h"
 
 namespace SettingsText {
 
@@ -30,3 +31,13 @@ std::string_view HeaderOfLineInUtf8(int number);
 bool IsFixedText(std::string_view text);
 
 }  // namespace SettingsText
+
+// What both programs say of the settings file's place.
+#define SHUFFLO_SETTINGS_FILE_TEXTS(TEXT) \
+    TEXT(SettingsIsAFolder, "設定ファイルの場所に、同じ名前のフォルダがあります。") \
+    TEXT(MoveTheFolderAway, "そのフォルダを別の場所に移すか、名前を変えて下さい") \
+    TEXT(SettingsPathTooLong, "設定ファイルのパスが長すぎるため、読み込めません。") \
+    TEXT(MoveToShortFolder, "Utility.exe と Shufflo.exe を、パスが短く、自分だけが書き込めるフォルダ" \
+                            "（Readme.txt の「インストール」）に移して、登録し直して下さい")
+
+SHUFFLO_TEXT_TABLE(SettingsFileRows, SHUFFLO_SETTINGS_FILE_TEXTS)

@@ -4,6 +4,8 @@
 
 #include "base/NumberText.h"
 #include "base/UserTexts.h"
+#include "editor/EditorTexts.h"
+#include "ui/UiTexts.h"
 #include "ui/TApplication.h"
 
 TfmDisp* fmDisp = nullptr;

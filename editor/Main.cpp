@@ -10,6 +10,8 @@
 #include "base/NumberText.h"
 #include "base/PathNames.h"
 #include "base/UserTexts.h"
+#include "common/SettingsTexts.h"
+#include "editor/EditorTexts.h"
 #include "base/Version.h"
 #include "common/SystemPaths.h"
 #include "base/AnsiName.h"

@@ -7,6 +7,7 @@
 #include "base/NumberText.h"
 #include "base/PathNames.h"
 #include "base/UserTexts.h"
+#include "editor/EditorTexts.h"
 #include "common/SettingsTexts.h"
 #include "common/SettingsWriter.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/UserTexts.h"
+#include "ui/UiTexts.h"
 
 struct Bounds {
     int Left = 0, Top = 0, Width = 0, Height = 0;

@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "ui/TApplication.h"
+#include "ui/UiTexts.h"
 
 TCaptioned::TCaptioned(TForm* owner, TControl* parent, const ControlLayout& row) : TControl(owner, parent, row) {
     SetPeer(Application().Backend.CreateControl(*this, row.Caption));

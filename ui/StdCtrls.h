@@ -6,6 +6,7 @@
 
 #include "base/Exception.h"
 #include "base/UserTexts.h"
+#include "ui/UiTexts.h"
 #include "ui/TControl.h"
 
 class TCaptioned : public TControl {

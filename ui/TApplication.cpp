@@ -1,6 +1,7 @@
 #include "ui/TApplication.h"
 
 #include "ui/TForm.h"
+#include "ui/UiTexts.h"
 
 namespace {
 TApplication* current = nullptr;

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/UserTexts.h"
 #include "common/SettingsTexts.h"
+#include "tests/support/AllUserTexts.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ private:
 
 int main() {
     Printer print;
-    for (const UserText::Row& row : UserText::Rows) print.Pieces(row.Text);
+    ForEachUserText([&](const UserText::Row& row) { print.Pieces(row.Text); });
     print.Line(SettingsText::FolderHeader);
     for (Category category : AllCategories) print.Line(SettingsText::SectionHeader(category));
     return print.Empty() ? 1 : 0;

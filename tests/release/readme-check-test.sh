@@ -283,8 +283,10 @@ while IFS='|' read -r source from to want_text; do
     renamed_rows=$((renamed_rows + 1))
     name="renamed in $source"
     rm -rf "$copy"
-    mkdir -p "$copy/tests/release" "$copy/changer"
+    mkdir -p "$copy/tests/release" "$copy/tests/support" "$copy/changer"
     cp "$check" "$here/ButtonCaptions.cpp" "$here/UserTexts.cpp" "$copy/tests/release/"
+    cp "$here/../support/AllUserTexts.h" "$copy/tests/support/"
+    cp "$root/changer/ChangerTexts.h" "$copy/changer/"
     # The headers the table's file includes, with the sources the printers read.
     for folder in editor ui base common platform; do cp -R "$root/$folder" "$copy/$folder"; done
     cp "$root/changer/Shufflo.rc" "$copy/changer/Shufflo.rc"

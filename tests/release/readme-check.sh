@@ -95,7 +95,7 @@ if ! button_captions=$(LINK_FLAGS="-no-pie -Wl,--unresolved-symbols=ignore-all" 
 fi
 if ! program_texts=$(print_from_table user-texts \
         "tests/release/UserTexts.cpp common/SettingsTexts.cpp" \
-        "base/UserTexts.h common/SettingsTexts.h base/Category.h") ||
+        "base/UserTexts.h common/SettingsTexts.h base/Category.h ui/UiTexts.h changer/ChangerTexts.h editor/EditorTexts.h tests/support/AllUserTexts.h") ||
     [ -z "$program_texts" ]; then
     echo "$0: no texts from the table of user-visible texts" >&2
     exit 2

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "base/UserTexts.h"
+#include "support/AllUserTexts.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 // placeholder, or a printf habit such as "%d", would reach the user's box
 // as written. ("%" is never a trail byte in code page 932.)
 TEST(UserTexts, AtMostOnePercentSAndNoOtherPercent) {
-    for (const UserText::Row& row : UserText::Rows) {
+    ForEachUserText([](const UserText::Row& row) {
         std::string_view text = row.Text;
         int placeholders = 0;
         for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
@@ -18,7 +18,7 @@ TEST(UserTexts, AtMostOnePercentSAndNoOtherPercent) {
             ++placeholders;
         }
         EXPECT_LE(placeholders, 1) << row.Name;
-    }
+    });
 }
 
 }  // namespace

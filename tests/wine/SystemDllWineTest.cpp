@@ -21,6 +21,7 @@
 #include "WineDifference.h"
 #include "WineRegistry.h"
 #include "base/UserTexts.h"
+#include "editor/EditorTexts.h"
 
 namespace {
 

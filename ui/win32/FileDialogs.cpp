@@ -9,6 +9,7 @@
 #include "base/Exception.h"
 #include "base/NumberText.h"
 #include "base/UserTexts.h"
+#include "ui/UiTexts.h"
 #include "base/win32/SystemFunctions.h"
 #include "base/win32/TrueNames.h"
 #include "ui/StdCtrls.h"
