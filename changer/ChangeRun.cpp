@@ -13,7 +13,7 @@
 #include "base/NumberText.h"
 #include "base/UserTexts.h"
 #include "changer/ChangerTexts.h"
-#include "common/SystemPaths.h"
+#include "platform/SystemPaths.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "base/FileNames.h"
 #include "base/PathNames.h"
 #include "common/SettingsReader.h"
-#include "common/SystemPaths.h"
+#include "platform/SystemPaths.h"
 #include "base/AnsiName.h"
 #include "base/Exception.h"
 

@@ -13,7 +13,7 @@
 #include "common/SettingsTexts.h"
 #include "editor/EditorTexts.h"
 #include "base/Version.h"
-#include "common/SystemPaths.h"
+#include "platform/SystemPaths.h"
 #include "base/AnsiName.h"
 
 namespace {

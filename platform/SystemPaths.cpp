@@ -1,4 +1,4 @@
-#include "common/SystemPaths.h"
+#include "platform/SystemPaths.h"
 
 #include <vector>
 
