@@ -10,10 +10,7 @@
 // release checks compile them too.
 
 namespace UserText {
-struct Row {
-    const char* Name;
-    const char* Text;
-};
+struct Row { const char *Name, *Text; };
 }  // namespace UserText
 
 // A table's texts in UserText, and its rows (each name and text) for the checks.

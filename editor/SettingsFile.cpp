@@ -122,31 +122,6 @@ Replaced PutInPlace(FileSystem& files, const std::string& temporary, const std::
     return error == ErrorCallNotImplemented ? ReplaceInSteps(files, temporary, path) : Replaced{error, std::nullopt};
 }
 
-}  // namespace
-
-// In blocks: the save needs no second copy of the file beside the window's lists.
-SettingsFileStamp StampOf(FileSystem& files, const std::string& path) {
-    if (!FileEntryAt(files, path)) return {};
-    OpenedSource opened = files.OpenForReading(path);
-    CheckIo(opened.Error);
-    SettingsFileStamp stamp{true, 0, FnvOffsetBasis};
-    char block[4096];
-    for (;;) {
-        BytesRead read = opened.File->Read(block, sizeof block);
-        CheckIo(read.Error);
-        if (read.Count == 0) return stamp;
-        Stamp(stamp, {block, read.Count});
-    }
-}
-
-FileChange ChangeSince(const SettingsFileStamp& loaded, const SettingsFileStamp& now) {
-    if (loaded.Exists != now.Exists) return now.Exists ? FileChange::Appeared : FileChange::Gone;
-    if (loaded.Exists && (loaded.Size != now.Size || loaded.Hash != now.Hash)) return FileChange::Changed;
-    return FileChange::None;
-}
-
-namespace {
-
 // The question before a save replaces what another program did; nullopt when it did nothing.
 std::optional<std::string> ReplaceQuestion(FileChange change, const std::string& path) {
     const char* what = "";
@@ -174,6 +149,27 @@ std::optional<std::string> SaveRefusal(FileSystem& files, const LoadedSettings& 
 }
 
 }  // namespace
+
+// In blocks: the save needs no second copy of the file beside the window's lists.
+SettingsFileStamp StampOf(FileSystem& files, const std::string& path) {
+    if (!FileEntryAt(files, path)) return {};
+    OpenedSource opened = files.OpenForReading(path);
+    CheckIo(opened.Error);
+    SettingsFileStamp stamp{true, 0, FnvOffsetBasis};
+    char block[4096];
+    for (;;) {
+        BytesRead read = opened.File->Read(block, sizeof block);
+        CheckIo(read.Error);
+        if (read.Count == 0) return stamp;
+        Stamp(stamp, {block, read.Count});
+    }
+}
+
+FileChange ChangeSince(const SettingsFileStamp& loaded, const SettingsFileStamp& now) {
+    if (loaded.Exists != now.Exists) return now.Exists ? FileChange::Appeared : FileChange::Gone;
+    if (loaded.Exists && (loaded.Size != now.Size || loaded.Hash != now.Hash)) return FileChange::Changed;
+    return FileChange::None;
+}
 
 SettingsFileLoad ReadSettingsForTheWindow(FileSystem& files, const std::string& path) {
     SettingsFileLoad load;
