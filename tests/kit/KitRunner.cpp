@@ -143,8 +143,13 @@ Finished Run(const std::string& commandLineText, const std::string& folder, DWOR
     std::string commandLine = commandLineText;
     PROCESS_INFORMATION process = {};
     const DWORD started = GetTickCount();
-    finished.Started = CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
-                                      folder.empty() ? nullptr : folder.c_str(), &startup, &process) != FALSE;
+    // Tried twice: a start refused once for a passing reason (seen under a
+    // loaded Wine) is no fault of the program; one refused again is reported.
+    for (int tries = 0; tries < 2 && !finished.Started; ++tries) {
+        if (tries) Sleep(500);
+        finished.Started = CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
+                                          folder.empty() ? nullptr : folder.c_str(), &startup, &process) != FALSE;
+    }
     CloseHandle(writeEnd);
     if (!finished.Started) {
         CloseHandle(pipe.ReadEnd);
