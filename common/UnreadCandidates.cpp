@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int ReadLines = 26;  // no reader reads beyond line 26
-constexpr int SoundFolder = 2;
+constexpr int FolderLine = 2;
 
 constexpr std::string_view ByteOrderMarks[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
 
@@ -33,7 +33,7 @@ bool HasTextAfterNotUse(std::string_view text) {
 }
 
 // 0 for lines 1 and 2 (the folder), else 1 + the category.
-int GroupOfLine(int number) { return number <= SoundFolder ? 0 : 1 + (number - 3) / (MaxEntries + 1); }
+int GroupOfLine(int number) { return number <= FolderLine ? 0 : 1 + (number - 3) / (MaxEntries + 1); }
 
 bool ShowsItsHeader(int number, const ShownLine& shown) {
     const std::string_view header = SettingsText::HeaderOfLine(number);
@@ -104,7 +104,7 @@ std::optional<UnreadCauses> FindUnreadCandidates(std::string_view bytes, const S
         for (const std::string& part : shown) {
             if (IsName(part) && !kept.Match(number, part)) lost = true;
             // The folder line is kept whole, whatever it holds.
-            if (number != SoundFolder && HasTextAfterNotUse(part) && !causes.NotUseLine) causes.NotUseLine = number;
+            if (number != FolderLine && HasTextAfterNotUse(part) && !causes.NotUseLine) causes.NotUseLine = number;
         }
     }
     causes.OtherLineEnds = reader.MetLoneLineFeed();
